@@ -1,0 +1,5 @@
+#include "host/store/InterfaceSet.h"
+
+#include "host/store/RSeProcess.h"
+
+RSe::InterfaceSet& RSe::StaticInterfaceSet() { return RSeProcess::Current().State<InterfaceSet>(); }
