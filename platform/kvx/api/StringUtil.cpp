@@ -9,6 +9,7 @@
 #include <openssl/sha.h>
 
 #include "kvx/api/Exceptions.h"
+#include "system/PathText.h"
 
 namespace KVX::StringUtil {
 
@@ -18,11 +19,12 @@ UTF8String FromUnsignedlong(std::uint64_t value, const char* format) { return fm
 
 UTF8String FromDouble(double value, const char* format) { return fmt::sprintf(format, value); }
 
-UTF16String ExtractFileName(const UTF16String& path) { return path.Str().substr(path.Str().find_last_of(u"\\/") + 1); }
+UTF16String ExtractFileName(const UTF16String& path) {
+    return std::u16string(PathText::FileName<char16_t>(path.Str()));
+}
 
 UTF16String ExtractFileNameNoExtension(const UTF16String& path) {
-    const UTF16String name = ExtractFileName(path);
-    return name.Str().substr(0, name.Str().rfind(u'.'));
+    return std::u16string(PathText::Stem<char16_t>(path.Str()));
 }
 
 UTF8String AStringToSHA1(const UTF8String& text) {
