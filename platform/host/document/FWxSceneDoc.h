@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "host/assets/FWxStylesCollection.h"
+#include "host/document/RDxComponent.h"
+#include "host/document/RDxFragment.h"
+#include "host/store/InterfaceSet.h"
+#include "host/store/RSeDatabase.h"
+
+class FWxDesignViewManager;
+class FWxMaterialStyle;
+class FWxRenderingStyle;
+class RDxUnitManager;
+class SMxSceneNode;
+
+/// An open document: its store, its model, the scene that shows the model, and its settings. A new one is in
+/// millimetres and degrees and has the master design view active. Parts and assemblies derive from it; the class
+/// itself is any other kind of document.
+class FWxSceneDoc {
+public:
+    /// A name without a folder is that of a document that has never been saved.
+    explicit FWxSceneDoc(std::wstring name);
+    FWxSceneDoc(const FWxSceneDoc&) = delete;
+    FWxSceneDoc& operator=(const FWxSceneDoc&) = delete;
+    virtual ~FWxSceneDoc();
+
+    /// The full path; empty while the document has never been saved.
+    const std::wstring& GetPathName() const { return path_; }
+    const std::wstring& GetFileName() const { return fileName_; }
+
+    RSeDatabase& GetRSeDb() { return database_; }
+    RDxFragment& GetFragment() { return fragment_; }
+    RSe::InterfaceSet& Interfaces() { return interfaces_; }
+
+    /// The model, and the root of the scene that shows it. Both are empty unless this is a part or an assembly.
+    RSeRef<RDxComponent> GetComponent() const { return component_; }
+    RSeRef<SMxSceneNode> GetComponentNode() const { return componentNode_; }
+
+    RSeRef<RDxUnitManager> GetUnitManager() const { return unitManager_; }
+
+    /// Empty for a document without design views.
+    RSeRef<FWxDesignViewManager> GetDesignViewManager() const { return designViewManager_; }
+
+    FWxStylesCollection& Styles() { return styles_; }
+
+    /// The document's own appearance and material; either may be empty.
+    RSeRef<FWxRenderingStyle> GetRenderingStyle() const { return renderingStyle_; }
+    RSeRef<FWxMaterialStyle> GetMaterialStyle() const { return materialStyle_; }
+
+    // Authoring.
+    void SetDesignViewManager(RSeRef<FWxDesignViewManager> manager) { designViewManager_ = manager; }
+    void SetRenderingStyle(RSeRef<FWxRenderingStyle> style) { renderingStyle_ = style; }
+    void SetMaterialStyle(RSeRef<FWxMaterialStyle> style) { materialStyle_ = style; }
+
+    /// Adds a node to the model.
+    template <typename T, typename... Arguments>
+    RSeRef<T> NewNode(Arguments&&... arguments) {
+        const RSeRef<T> node = database_.New<T>(std::forward<Arguments>(arguments)...);
+        fragment_.Add(node);
+        return node;
+    }
+
+    /// Adds a node to the scene, below `parent` unless that is empty.
+    template <typename T, typename... Arguments>
+    RSeRef<T> NewSceneNode(RSeRef<SMxSceneNode> parent, Arguments&&... arguments) {
+        const RSeRef<T> node = database_.New<T>(std::forward<Arguments>(arguments)...);
+        AddToScene(parent, node);
+        return node;
+    }
+
+protected:
+    void SetComponent(RSeRef<RDxComponent> component, RSeRef<SMxSceneNode> componentNode);
+
+private:
+    void AddToScene(RSeRef<SMxSceneNode> parent, RSeRef<SMxSceneNode> node);
+
+    std::wstring path_;
+    std::wstring fileName_;
+    RSeDatabase database_;
+    RDxFragment fragment_;
+    RSe::InterfaceSet interfaces_;
+    FWxStylesCollection styles_;
+    RSeRef<RDxComponent> component_;
+    RSeRef<SMxSceneNode> componentNode_;
+    RSeRef<RDxUnitManager> unitManager_;
+    RSeRef<FWxDesignViewManager> designViewManager_;
+    RSeRef<FWxRenderingStyle> renderingStyle_;
+    RSeRef<FWxMaterialStyle> materialStyle_;
+};
+
+namespace FWx {
+
+/// The services that a document offers; null without a document.
+inline RSe::InterfaceSet* InterfaceSet(FWxSceneDoc* document) {
+    return document != nullptr ? &document->Interfaces() : nullptr;
+}
+
+}  // namespace FWx
+
+namespace SVxDocUtil {
+
+/// Null for an empty handle and for a transient object.
+FWxSceneDoc* DocumentOf(const RSeRefBase& object);
+
+}  // namespace SVxDocUtil
