@@ -1,5 +1,6 @@
 #include "host/document/FWxSceneDoc.h"
 
+#include "host/assets/IFxStyles.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "host/document/RDxUnitManager.h"
 #include "host/scene/SMxSceneNode.h"
@@ -35,6 +36,7 @@ FWxSceneDoc::FWxSceneDoc(std::wstring name)
       database_(*this),
       unitManager_(NewUnitManager(database_)),
       designViewManager_(NewDesignViewManager(database_)) {
+    interfaces_.Load<IFxStyles>(UTxGuidForIFxStyles(), styles_);
     database_.SetGuid(UTxGUID::FromName(name).GetGUID());
     if (name != fileName_) path_ = std::move(name);
 }
