@@ -38,6 +38,9 @@ public:
     RSeRef<RDxComponent> GetComponent() const { return component_; }
     RSeRef<SMxSceneNode> GetComponentNode() const { return componentNode_; }
 
+    /// Holds what add-ins draw in the document; empty until one does.
+    RSeRef<SMxSceneNode> GetClientGraphicsRoot() const { return clientGraphicsRoot_; }
+
     RSeRef<RDxUnitManager> GetUnitManager() const { return unitManager_; }
 
     /// Empty for a document without design views.
@@ -50,6 +53,7 @@ public:
     RSeRef<FWxMaterialStyle> GetMaterialStyle() const { return materialStyle_; }
 
     // Authoring.
+    void SetClientGraphicsRoot(RSeRef<SMxSceneNode> root) { clientGraphicsRoot_ = root; }
     void SetDesignViewManager(RSeRef<FWxDesignViewManager> manager) { designViewManager_ = manager; }
     void SetRenderingStyle(RSeRef<FWxRenderingStyle> style) { renderingStyle_ = style; }
     void SetMaterialStyle(RSeRef<FWxMaterialStyle> style) { materialStyle_ = style; }
@@ -84,6 +88,7 @@ private:
     FWxStylesCollection styles_;
     RSeRef<RDxComponent> component_;
     RSeRef<SMxSceneNode> componentNode_;
+    RSeRef<SMxSceneNode> clientGraphicsRoot_;
     RSeRef<RDxUnitManager> unitManager_;
     RSeRef<FWxDesignViewManager> designViewManager_;
     RSeRef<FWxRenderingStyle> renderingStyle_;

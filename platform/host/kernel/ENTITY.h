@@ -10,13 +10,19 @@ using NMxPersistentIds = std::vector<std::vector<int>>;
 /// Base of the solid kernel's topological objects.
 class ENTITY {
 public:
+    /// The id by which a translator knows the entity, and the scope within which that id holds.
+    struct Attachment {
+        std::string id;
+        std::string scope;
+    };
+
     virtual ~ENTITY() = default;
 
     const NMxPersistentIds& PersistentNames() const { return persistentNames_; }
 
-    /// The id that a translator attached; empty while none has.
-    const std::string& AttachedId() const { return attachedId_; }
-    void AttachId(std::string id) { attachedId_ = std::move(id); }
+    /// Empty while no translator has attached an id.
+    const Attachment& AttachedId() const { return attachedId_; }
+    void AttachId(Attachment id) { attachedId_ = std::move(id); }
 
     // Authoring.
     void SetPersistentNames(NMxPersistentIds names) { persistentNames_ = std::move(names); }
@@ -28,5 +34,5 @@ protected:
 
 private:
     NMxPersistentIds persistentNames_;
-    std::string attachedId_;
+    Attachment attachedId_;
 };
