@@ -4,6 +4,7 @@
 #include <string_view>
 
 class FWxSceneDoc;
+class UFRxRep;
 
 namespace TUxCommonUtils {
 
@@ -12,6 +13,10 @@ std::wstring GetDocFilePath(const FWxSceneDoc* document);
 
 /// Empty without a document.
 std::wstring GetDocFileName(const FWxSceneDoc* document);
+
+/// The foreign file that an imported component follows; empty for any other.
+std::wstring GetAssoicativeImportedComponentFilePath(const FWxSceneDoc* document);
+std::wstring GetAssoicativeImportedComponentFilePath(const UFRxRep& rep);
 
 /// With its closing separator.
 std::wstring GetFolderFromPath(std::wstring_view path);

@@ -12,6 +12,7 @@
 #include "host/store/RSeMetaType.h"
 
 class FWxRenderingStyle;
+class UFRxState;
 
 /// A named way of looking at a document: a list of modifiers, of which a later one wins over an earlier one.
 class FWxDesignView : public RSeObject {
@@ -25,6 +26,9 @@ public:
     const std::wstring& GetName() const { return name_; }
     bool IsSystem() const { return origin_ == EOrigin::kSystem; }
 
+    /// Null unless the document's file keeps a state for the view.
+    const UFRxState* GetUFRxState() const { return state_; }
+
     /// The last modifier of class `T` for exactly this occurrence path and node (empty: the occurrence as a whole).
     template <typename T>
     RSeRef<T> FindModifier(Occurrences path, RSeRef<RDxNode> node = {}) const {
@@ -36,6 +40,7 @@ public:
     RSeRef<FWxRenderingStyle> FindColor(Occurrences path, RSeRef<RDxNode> node = {}) const;
 
     // Authoring.
+    void SetUFRxState(const UFRxState& state) { state_ = &state; }
     void AddModifier(RSeRef<FWxDesignViewModifier> modifier);
 
 private:
@@ -45,6 +50,7 @@ private:
 
     std::wstring name_;
     EOrigin origin_;
+    const UFRxState* state_ = nullptr;
     std::vector<RSeRef<FWxDesignViewModifier>> modifiers_;
     std::unordered_map<std::size_t, std::vector<RSeRef<UCxDesignViewOccModifier>>> modifiersByTargetHash_;
 };

@@ -1,8 +1,10 @@
 #include "host/document/FWxSceneDoc.h"
 
 #include "host/assets/IFxStyles.h"
+#include "host/document/FBxPropertyManager.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "host/document/RDxUnitManager.h"
+#include "host/document/UFRxRep.h"
 #include "host/scene/SMxSceneNode.h"
 #include "host/scene/SMxSceneTagMap.h"
 #include "host/store/RSeProcess.h"
@@ -39,9 +41,15 @@ FWxSceneDoc::FWxSceneDoc(std::wstring name)
     interfaces_.Load<IFxStyles>(UTxGuidForIFxStyles(), styles_);
     database_.SetGuid(UTxGUID::FromName(name).GetGUID());
     if (name != fileName_) path_ = std::move(name);
+    if (!path_.empty()) rep_ = &UFRxRep::Save(*this, path_);
 }
 
 FWxSceneDoc::~FWxSceneDoc() = default;
+
+FBxPropertyManager& FWxSceneDoc::EditProperties() {
+    if (!properties_) properties_ = std::make_unique<FBxPropertyManager>();
+    return *properties_;
+}
 
 void FWxSceneDoc::SetComponent(RSeRef<RDxComponent> component, RSeRef<SMxSceneNode> componentNode) {
     component_ = component;

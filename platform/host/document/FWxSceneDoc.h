@@ -1,19 +1,24 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "host/assets/FWxStylesCollection.h"
+#include "host/document/FBxViewOrientation.h"
 #include "host/document/RDxComponent.h"
 #include "host/document/RDxFragment.h"
 #include "host/store/InterfaceSet.h"
 #include "host/store/RSeDatabase.h"
 
+class FBxPropertyManager;
 class FWxDesignViewManager;
 class FWxMaterialStyle;
 class FWxRenderingStyle;
 class RDxUnitManager;
 class SMxSceneNode;
+class UFRxRep;
 
 /// An open document: its store, its model, the scene that shows the model, and its settings. A new one is in
 /// millimetres and degrees and has the master design view active. Parts and assemblies derive from it; the class
@@ -29,6 +34,25 @@ public:
     /// The full path; empty while the document has never been saved.
     const std::wstring& GetPathName() const { return path_; }
     const std::wstring& GetFileName() const { return fileName_; }
+
+    /// The document's file; null while it has never been saved.
+    UFRxRep* GetUFRxRep() const { return rep_; }
+
+    /// Whether the document was imported into another one, which stores it.
+    bool IsLocalDoc() const { return importSource_.has_value(); }
+
+    /// The foreign file that a local document follows; empty when it was converted once and for all.
+    std::wstring GetImportSource() const { return importSource_.value_or(L""); }
+
+    /// The empty name stands for the document's own properties, the only ones that this host keeps. Null when there
+    /// are none.
+    FBxPropertyManager* GetFBxPropertyManager(const std::wstring& name) const {
+        return name.empty() ? properties_.get() : nullptr;
+    }
+
+    /// Whether a window shows the document.
+    bool HasView() const { return hasView_; }
+    const FBxViewOrientation& GetViewOrientation() const { return viewOrientation_; }
 
     RSeDatabase& GetRSeDb() { return database_; }
     RDxFragment& GetFragment() { return fragment_; }
@@ -54,6 +78,10 @@ public:
 
     // Authoring.
     void SetClientGraphicsRoot(RSeRef<SMxSceneNode> root) { clientGraphicsRoot_ = root; }
+    void MakeLocal(std::wstring importSource) { importSource_ = std::move(importSource); }
+    FBxPropertyManager& EditProperties();
+    void OpenView() { hasView_ = true; }
+    void SetViewOrientation(const FBxViewOrientation& orientation) { viewOrientation_ = orientation; }
     void SetDesignViewManager(RSeRef<FWxDesignViewManager> manager) { designViewManager_ = manager; }
     void SetRenderingStyle(RSeRef<FWxRenderingStyle> style) { renderingStyle_ = style; }
     void SetMaterialStyle(RSeRef<FWxMaterialStyle> style) { materialStyle_ = style; }
@@ -82,6 +110,11 @@ private:
 
     std::wstring path_;
     std::wstring fileName_;
+    UFRxRep* rep_ = nullptr;
+    std::optional<std::wstring> importSource_;
+    std::unique_ptr<FBxPropertyManager> properties_;
+    bool hasView_ = false;
+    FBxViewOrientation viewOrientation_;
     RSeDatabase database_;
     RDxFragment fragment_;
     RSe::InterfaceSet interfaces_;
