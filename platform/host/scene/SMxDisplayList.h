@@ -20,6 +20,10 @@ public:
         items_.push_back(item);
     }
 
+protected:
+    /// For a list that stands in for another: the item keeps its parent.
+    void Share(RSeRef<SMxDisplayListItem> item) { items_.push_back(item); }
+
 private:
     RSeVector<RSeRef<SMxDisplayListItem>> items_;
 };

@@ -12,3 +12,9 @@ SMxPrimAttrStack* SMxDisplayListItem::GetAttributes(bool create) {
 SmartPtr<SMxPrimitiveAttr> SMxDisplayListItem::FindAttribute(SMxPrimitiveAttrType::EPrimitiveAttrType type) const {
     return attributes_ ? attributes_->Find(type) : nullptr;
 }
+
+void SMxDisplayListItem::StandInFor(const SMxDisplayListItem& original) {
+    parent_ = original.parent_;
+    if (original.transform_) SetTransform(*original.transform_);
+    if (original.attributes_) *GetAttributes(true) = *original.attributes_;
+}

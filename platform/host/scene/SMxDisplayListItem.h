@@ -26,6 +26,9 @@ public:
     /// Looks at the item's own attributes only, not at those of the lists around it.
     SmartPtr<SMxPrimitiveAttr> FindAttribute(SMxPrimitiveAttrType::EPrimitiveAttrType type) const;
 
+    /// Gives a new, transient item the parent, the transform and the attributes of the one it replaces.
+    void StandInFor(const SMxDisplayListItem& original);
+
     // Authoring.
     void SetTransform(const OxGeMatrix3d& transform) { transform_ = std::make_unique<OxGeMatrix3d>(transform); }
 

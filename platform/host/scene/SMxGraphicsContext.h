@@ -2,17 +2,19 @@
 
 #include <optional>
 
+#include "host/scene/GRxDrawTarget.h"
 #include "host/scene/GRxWorldCamera.h"
 
 /// What the host draws into.
 class SMxGraphicsContext {
 public:
-    /// Null until something has been drawn.
-    const GRxWorldCamera* GetCamera() const { return camera_ ? &*camera_ : nullptr; }
+    /// Both are null until something has been drawn.
+    const GRxDrawTarget* GetDrawTarget() const { return target_ ? &*target_ : nullptr; }
+    const GRxWorldCamera* GetCamera() const { return target_ ? &target_->camera : nullptr; }
 
     // Authoring.
-    void SetCamera(const GRxWorldCamera& camera) { camera_ = camera; }
+    void SetCamera(const GRxWorldCamera& camera) { target_ = GRxDrawTarget{camera}; }
 
 private:
-    std::optional<GRxWorldCamera> camera_;
+    std::optional<GRxDrawTarget> target_;
 };
