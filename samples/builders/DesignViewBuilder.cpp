@@ -1,0 +1,31 @@
+#include "builders/DesignViewBuilder.h"
+
+#include "host/document/FWxDesignViewManager.h"
+#include "host/document/UCxDVOccColorModifier.h"
+#include "host/document/UCxDVOccVisibilityModifier.h"
+
+namespace samples {
+
+DesignViewBuilder::DesignViewBuilder(FWxSceneDoc& document, const std::wstring& name)
+    : view_(document.GetDesignViewManager()->GetViewRep(name)) {
+    if (view_) return;
+    view_ = document.GetRSeDb().New<FWxDesignView>(name);
+    document.GetDesignViewManager()->AddDesignView(view_);
+}
+
+DesignViewBuilder DesignViewBuilder::Colour(const ViewTarget& target, RSeRef<FWxRenderingStyle> style) const {
+    return target.node ? Add<UCxDVNodeColorModifier>(target.path, target.node, style)
+                       : Add<UCxDVOccColorModifier>(target.path, style);
+}
+
+DesignViewBuilder DesignViewBuilder::Activate() const {
+    SVxDocUtil::DocumentOf(view_)->GetDesignViewManager()->Activate(view_);
+    return *this;
+}
+
+DesignViewBuilder DesignViewBuilder::SetVisible(const ViewTarget& target, bool visible) const {
+    return target.node ? Add<UCxDVNodeVisibilityModifier>(target.path, target.node, visible)
+                       : Add<UCxDVOccVisibilityModifier>(target.path, visible);
+}
+
+}  // namespace samples

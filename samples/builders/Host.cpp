@@ -1,0 +1,14 @@
+#include "builders/Host.h"
+
+#include "host/document/IFxBodyManagerUtil.h"
+#include "host/document/IFxDesignViewUtil.h"
+
+namespace samples {
+
+Host::Host() {
+    RSe::InterfaceSet& services = RSe::StaticInterfaceSet();
+    services.Load<IFxBodyManagerUtil>(UTxGuidForIFxBodyManagerUtil());
+    services.Load<IFxDesignViewUtil>(UTxGuidForIFxDesignViewUtil());
+}
+
+}  // namespace samples

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "host/assembly/RDxOccurrencePath.h"
+#include "kvx/api/IdSet.h"
+#include "kvx/api/UnitTypeEnum.h"
+
+// Process-wide lookups that the assembly walk fills and that outlive the objects which filled them. The full producer
+// empties them as it goes.
+
+/// An occurrence path, and the object that stands for what it led to.
+struct PathEntry {
+    KVX::IdSet path;
+    KVX::UTF8String value;
+};
+
+/// Passes over an empty path.
+void RegisterPathEntry(const KVX::IdSet& path, const KVX::UTF8String& value);
+
+/// Finds the longest registered path that `path` ends with, and of equal ones the first. Pass `found` empty.
+bool FindPathEntry(const KVX::IdSet& path, PathEntry& found);
+bool IdSetEndsWith(const KVX::IdSet& whole, const KVX::IdSet& tail);
+void ClearPathRegistry();
+
+/// The file object that was made for a component.
+void SetComponentFileId(const KVX::UTF8String& componentId, const KVX::UTF8String& fileId);
+bool FindComponentFileId(const KVX::UTF8String& componentId, KVX::UTF8String& fileId);
+void ClearComponentFileIds();
+
+/// The length unit of every component that has one, in the order of building, with repeats.
+void PushDocumentLengthUnit(KVX::UnitTypeEnum unit);
+std::span<const KVX::UnitTypeEnum> DocumentLengthUnits();
+void ClearDocumentLengthUnits();
+
+/// The instance that was made for an occurrence. The first one recorded stays; null when there is none.
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& instanceId);
+const KVX::UTF8String* FindInstanceId(RSeRef<RDxComponentInstance> occurrence);
+void ClearInstanceIds();
+
+/// Adds the instance id of each occurrence to `ids`. False when no instance is recorded at all, and at the first
+/// occurrence without one, where the ids found so far stay.
+bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids);

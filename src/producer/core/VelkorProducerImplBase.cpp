@@ -1,0 +1,43 @@
+#include "producer/core/VelkorProducerImplBase.h"
+
+#include "kvx/api/Exceptions.h"
+#include "kvx/api/StringUtil.h"
+
+VelkorProducerImplBase::VelkorProducerImplBase(VelkorProducerOptions* options)
+    : options_(options), collector_(std::make_unique<KVX::ObjectCollector>()) {}
+
+VelkorProducerImplBase::~VelkorProducerImplBase() = default;
+
+KVX::RootId VelkorProducerImplBase::RootObjectId() const {
+    if (!rootId_) throw KVX::GeneralException("Could not find the root object id.");
+    return *rootId_;
+}
+
+void VelkorProducerImplBase::BeginProcess(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
+                                          const KVX::EventManager* events) {
+    if (options_ == nullptr) throw KVX::GeneralException("The producer has no options.");
+    if (std::exchange(begun_, true)) throw KVX::GeneralException("The producer has begun already.");
+    Begin(typeIds, filter, events);
+}
+
+void VelkorProducerImplBase::SetLumoraBlob(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
+    blobs_.insert_or_assign(path, bytes);
+}
+
+bool VelkorProducerImplBase::GetLumoraBlob(const std::wstring& path, std::vector<std::uint8_t>& bytes) const {
+    const auto found = blobs_.find(path);
+    if (found == blobs_.end()) return false;
+    bytes = found->second;
+    return true;
+}
+
+KVX::UTF8String VelkorProducerImplBase::ClaimUniqueId(const KVX::UTF8String& id) {
+    const auto [entry, isFirst] = claimsById_.try_emplace(id, 1);
+    if (isFirst) return id;
+
+    // A file may be called "A~2" of its own accord, so each candidate is claimed in its turn.
+    for (std::uint32_t& claims = entry->second;;) {
+        KVX::UTF8String candidate = id + KVX::StringUtil::FromUnsignedlong(++claims, "~%lu");
+        if (claimsById_.try_emplace(candidate, 1).second) return candidate;
+    }
+}
