@@ -7,11 +7,13 @@
 
 #include "host/assets/FWxStylesCollection.h"
 #include "host/document/FBxViewOrientation.h"
+#include "host/document/FWxFontTable.h"
 #include "host/document/RDxComponent.h"
 #include "host/document/RDxFragment.h"
 #include "host/store/InterfaceSet.h"
 #include "host/store/RSeDatabase.h"
 
+class DUxStandardManager;
 class FBxPropertyManager;
 class FWxDesignViewManager;
 class FWxMaterialStyle;
@@ -71,6 +73,10 @@ public:
     RSeRef<FWxDesignViewManager> GetDesignViewManager() const { return designViewManager_; }
 
     FWxStylesCollection& Styles() { return styles_; }
+    FWxFontTable& GetFontTable() { return fonts_; }
+
+    /// Empty for a document that follows no drafting standard.
+    RSeRef<DUxStandardManager> GetStandardManager() const { return standardManager_; }
 
     /// The document's own appearance and material; either may be empty.
     RSeRef<FWxRenderingStyle> GetRenderingStyle() const { return renderingStyle_; }
@@ -83,6 +89,7 @@ public:
     void OpenView() { hasView_ = true; }
     void SetViewOrientation(const FBxViewOrientation& orientation) { viewOrientation_ = orientation; }
     void SetDesignViewManager(RSeRef<FWxDesignViewManager> manager) { designViewManager_ = manager; }
+    void SetStandardManager(RSeRef<DUxStandardManager> manager) { standardManager_ = manager; }
     void SetRenderingStyle(RSeRef<FWxRenderingStyle> style) { renderingStyle_ = style; }
     void SetMaterialStyle(RSeRef<FWxMaterialStyle> style) { materialStyle_ = style; }
 
@@ -119,6 +126,8 @@ private:
     RDxFragment fragment_;
     RSe::InterfaceSet interfaces_;
     FWxStylesCollection styles_;
+    FWxFontTable fonts_;
+    RSeRef<DUxStandardManager> standardManager_;
     RSeRef<RDxComponent> component_;
     RSeRef<SMxSceneNode> componentNode_;
     RSeRef<SMxSceneNode> clientGraphicsRoot_;
