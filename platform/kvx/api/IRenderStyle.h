@@ -12,8 +12,8 @@ class IRenderStyle : public IObject {
 public:
     enum class CurveStyleFontTypeEnum : std::uint32_t {
         kSolid = 0,
-        kDashed = 1,
-        kDotted = 2,
+        kDotted = 1,
+        kDashed = 2,
         kDashDot = 6,
         kDashDotDot = 9,
     };

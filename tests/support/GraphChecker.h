@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kvx/api/IProducer.h"
+#include "kvx/api/IdSet.h"
+
+/// What a walk over everything that a producer offers has found.
+struct GraphWalk {
+    /// Every object once, each before its children, and these before its views, styles and textures.
+    KVX::IdSet ids;
+    /// The children that each object handed out.
+    std::unordered_map<KVX::UTF8String, KVX::IdSet> children;
+    /// One line for each way in which the graph is broken.
+    std::vector<std::string> problems;
+};
+
+/// Loads the whole graph of a producer that has begun, asking for children in index order, and checks it. The body id
+/// that closes an override path is checked only with `brepsDelivered`.
+GraphWalk CheckGraph(KVX::IProducer& producer, bool brepsDelivered);
