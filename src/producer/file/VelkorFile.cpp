@@ -1,0 +1,90 @@
+#include "producer/file/VelkorFile.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "kvx/api/ObjectIdUtil.h"
+#include "kvx/api/StringUtil.h"
+#include "producer/core/ChangeKeyUtil.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/core/ExtensionDataTypeIds.h"
+#include "producer/core/Units.h"
+#include "producer/file/NotificationData.h"
+#include "producer/file/ViewerAttributes.h"
+#include "producer/file/ViewerCamera.h"
+
+namespace {
+
+KVX::UTF8String ComponentFileId(const KVX::IComponent& component) {
+    const KVX::UTF16String componentId(component.Id().ToUpper());
+    return ClaimUniqueId(KVX::ObjectIdUtil::ComposeDualSegmentId(componentId, "VELKOR_FILE"));
+}
+
+KVX::ExtensionDataContent AttributeDefinitions() {
+    KRZConsumerExtensionData::AttributeDefExtensionData definitions;
+    AddFilePropertyAttributeDefs(definitions);
+    return definitions.AsExtensionDataContent();
+}
+
+void AppendDisplayLengthUnit(KVX::UTF8String& key, const KVX::IUnit& units) {
+    auto unit = KVX::UnitTypeEnum::kNone;
+    if (KVX::IsSpecified(units.DisplayLengthUnit(unit))) {
+        ChangeKeyUtil::AppendULong(key, static_cast<std::uint32_t>(unit));
+    } else {
+        ChangeKeyUtil::AppendText(key, kUnspecifiedValueMarker);
+    }
+}
+
+}  // namespace
+
+VelkorFile::VelkorFile(FWxSceneDoc* document, const KVX::EventManager* events)
+    : FileObject(IdOfName(PathOf(document)), PathOf(document), /*isRoot=*/true), document_(document), events_(events) {
+    if (document == nullptr) return;
+    SetDisplayLengthUnit(DocumentLengthUnit(document));
+    notification_ = ReadNotificationData(*document);
+}
+
+VelkorFile::VelkorFile(const KVX::IComponent& component, KVX::UTF16String path)
+    : FileObject(ComponentFileId(component), std::move(path), /*isRoot=*/false) {
+    AddChild(KVX::FileChildId(component));
+}
+
+KVX::UTF16String VelkorFile::Label() const { return KVX::StringUtil::ExtractFileNameNoExtension(Path()); }
+
+KVX::UTF16String VelkorFile::FileName() const { return KVX::StringUtil::ExtractFileName(Path()); }
+
+KVX::IsValueSpecifiedEnum VelkorFile::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
+                                                            KVX::ExtensionDataContent& content) {
+    if (!IsRoot()) return KVX::kNotSpecified;
+    if (typeId == kAttributeDefExtensionDataTypeId && CurrentOptions().ExportFileProperties()) {
+        return KVX::Specify(content, AttributeDefinitions());
+    }
+    if (typeId == kNUVXUFRNotificationExtensionDataTypeId) {
+        return KVX::Specify(content,
+                            notification_ ? notification_->AsExtensionDataContent() : KVX::ExtensionDataContent());
+    }
+    if (typeId == kKRZCameraExtensionDataTypeId) return KVX::Specify(content, ReadViewerCamera(document_));
+    return KVX::kNotSpecified;
+}
+
+KVX::IsValueSpecifiedEnum VelkorFile::ExtensionDataChangeKeyByTypeId(const KVX::UTF8String& typeId,
+                                                                     KVX::SnapshotVersionEnum version,
+                                                                     KVX::UTF8String& key) {
+    if (typeId != kNUVXUFRNotificationExtensionDataTypeId || !notification_) return KVX::kNotSpecified;
+    notification_->ChangeKey(key, version);
+    return KVX::kSpecified;
+}
+
+KVX::IsValueSpecifiedEnum VelkorFile::ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) {
+    const bool hasOwnPieces = version != KVX::SnapshotVersionEnum::kVersion1;
+    if (hasOwnPieces) {
+        ChangeKeyUtil::AppendObjectKey(this, key, version);
+        ChangeKeyUtil::AppendAttributeSetsKey(this, key, version);
+        ChangeKeyUtil::AppendUnitKey(this, key, version);
+        ChangeKeyUtil::AppendULong(key, ChildCount());
+        ChangeKeyUtil::AppendSortedChildIds(key, this);
+        AppendDisplayLengthUnit(key, *this);
+    }
+    ChangeKeyUtil::Seal(this, key, version);
+    return KVX::SpecifiedIf(hasOwnPieces);
+}
