@@ -1,0 +1,188 @@
+#include "geometry/style/LumoraAssetJsonWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+#include <string>
+#include <utility>
+
+#include "host/assets/IAssetLibraryManager.h"
+#include "producer/core/Mapping.h"
+
+namespace assets = quenbrook::platform::assets;
+
+namespace {
+
+using assets::PropertyType;
+using assets::Unit;
+using Text = assets::UTF8String;
+using Property = assets::IPropertyConstTable::IProperty;
+
+constexpr int kDocumentVersion = 2;
+
+struct Group {
+    const char* key;
+    PropertyType type;
+};
+
+constexpr std::array kGroups{
+    Group{"strings", PropertyType::kString},   Group{"uris", PropertyType::kUri},
+    Group{"booleans", PropertyType::kBoolean}, Group{"integers", PropertyType::kInteger},
+    Group{"scalars", PropertyType::kScalar},   Group{"colors", PropertyType::kColor},
+    Group{"textures", PropertyType::kTexture}, Group{"choicelists", PropertyType::kChoiceList},
+    Group{"uuids", PropertyType::kUuid},       Group{"references", PropertyType::kReference},
+};
+
+constexpr Mapping<Unit, const char*> kUnitTexts[] = {
+    {Unit::kMetre, "m"}, {Unit::kKilometre, "km"}, {Unit::kCentimetre, "cm"}, {Unit::kMillimetre, "mm"},
+    {Unit::kInch, "in"}, {Unit::kFoot, "ft"},      {Unit::kYard, "yard"},     {Unit::kMile, "mi"},
+};
+
+Text DefinitionText(const Text& schemaName) {
+    if (schemaName == "HemisphericalSchema") return "Clouds";
+    const auto suffix = schemaName.find("Schema");
+    return suffix != Text::npos ? schemaName.substr(0, suffix) : Text();
+}
+
+bool HasText(const Text& text) { return !text.empty(); }
+
+bool IsAbsolute(const Text& uri) { return uri.find(':') != Text::npos || uri.starts_with('/') || uri.starts_with('\\'); }
+
+Text ResolvedPath(const Text& uri) {
+    Text path;
+    return assets::GetIAssetLibraryManager()->GetPathResolver().Resolve(uri, path) ? path : Text();
+}
+
+JsonNode ColorNode(const assets::Rgba& color) {
+    JsonNode object = JsonNode::Object();
+    object.Add("r", JsonNode::Number(color.r));
+    object.Add("g", JsonNode::Number(color.g));
+    object.Add("b", JsonNode::Number(color.b));
+    object.Add("a", JsonNode::Number(color.a));
+    return object;
+}
+
+/// Adds the values when they are of the type `Value`.
+template <typename Value, typename Convert>
+void WriteValuesOf(const Property& property, JsonNode& object, Convert convert) {
+    if (const auto* value = property.GetValue<Value>()) object.Add("values", JsonNode::Array(value->values, convert));
+}
+
+/// For every type but the uri. Textures and references have no values.
+void WriteValues(const Property& property, JsonNode& object) {
+    if (const auto* strings = property.GetValue<Property::IStringValue>()) {
+        object.Add("values", JsonNode::Array(strings->values | std::views::filter(HasText), JsonNode::String));
+    }
+    if (const auto* scalars = property.GetValue<Property::IScalarValue>()) {
+        object.Add("units", JsonNode::String(Map(kUnitTexts, scalars->unit).value_or("")));
+        object.Add("values", JsonNode::Array(scalars->values, JsonNode::Number));
+    }
+    WriteValuesOf<Property::IBooleanValue>(property, object, JsonNode::Boolean);
+    WriteValuesOf<Property::IIntegerValue>(property, object, JsonNode::Number);
+    WriteValuesOf<Property::IColorValue>(property, object, ColorNode);
+    WriteValuesOf<Property::IChoiceListValue>(property, object, JsonNode::Number);
+    WriteValuesOf<Property::IUuidValue>(property, object, JsonNode::String);
+}
+
+}  // namespace
+
+Text LumoraAssetJsonWriter::WriteAsset(const Asset& asset) {
+    assetName_ = asset.GetName(assets::kEnglish);
+    nextFileNumber_ = 1;
+    return topLevelIds_.emplace_back(AssetId(&asset));
+}
+
+void LumoraAssetJsonWriter::WriteDocument(Text& text, std::vector<AssetFileReference>& files) {
+    JsonNode materials = JsonNode::Object();
+    for (auto& [id, object] : assetObjects_) materials.Add(id, std::move(object));
+    assetObjects_.clear();
+    assetIds_.clear();
+
+    JsonNode document = JsonNode::Object();
+    document.Add("version", JsonNode::Number(kDocumentVersion));
+    document.Add("userassets", JsonNode::Array(topLevelIds_, JsonNode::String));
+    document.Add("materials", std::move(materials));
+    text = document.Print();
+
+    for (const auto& [uri, file] : files_) files.push_back(file);
+}
+
+Text LumoraAssetJsonWriter::AssetId(const Asset* asset) {
+    if (asset == nullptr) return {};
+    if (const auto known = assetIds_.find(asset); known != assetIds_.end()) return known->second;
+
+    // An asset that cannot be written still uses up its number.
+    Text id = NextAssetId();
+    const assets::IAssetDefinition* definition = asset->GetDefinition();
+    if (definition == nullptr || assets::GetIAssetLibraryManager() == nullptr) return {};
+
+    // Known before its properties are written, so that a connection that leads back to it ends there.
+    assetIds_.emplace(asset, id);
+    assetObjects_.emplace(id, WriteAssetObject(*asset, *definition));
+    return id;
+}
+
+JsonNode LumoraAssetJsonWriter::WriteAssetObject(const Asset& asset, const assets::IAssetDefinition& definition) {
+    JsonNode object = JsonNode::Object();
+    object.Add("tag", JsonNode::String(definition.name));
+    object.Add("definition", JsonNode::String(DefinitionText(definition.schemaName)));
+    object.Add("keywords", JsonNode::Array(definition.keywords, JsonNode::String));
+    object.Add("categories", JsonNode::Array(definition.categories, JsonNode::String));
+    object.Add("properties", WriteProperties(asset));
+    return object;
+}
+
+JsonNode LumoraAssetJsonWriter::WriteProperties(const Asset& asset) {
+    JsonNode groups = JsonNode::Object();
+    for (const auto& [key, type] : kGroups) {
+        JsonNode group = JsonNode::Object();
+        for (const Property& property : asset.GetProperties()) {
+            if (property.GetType() != type || (property.GetFlags() & Property::kInternal) != 0) continue;
+            group.Add(property.GetName(), WriteProperty(property));
+        }
+        groups.Add(key, std::move(group));
+    }
+    return groups;
+}
+
+JsonNode LumoraAssetJsonWriter::WriteProperty(const Property& property) {
+    JsonNode object = JsonNode::Object();
+    if (property.HasConnections()) WriteConnections(property, object);
+    if (property.GetType() == PropertyType::kUri) {
+        WriteUri(property, object);
+    } else {
+        WriteValues(property, object);
+    }
+    return object;
+}
+
+void LumoraAssetJsonWriter::WriteConnections(const Property& property, JsonNode& object) {
+    const auto idNode = [this](const Asset* connected) { return JsonNode::String(AssetId(connected)); };
+    object.Add("connections", JsonNode::Array(property.GetConnectedAssets(), idNode));
+}
+
+void LumoraAssetJsonWriter::WriteUri(const Property& property, JsonNode& object) {
+    const auto& uris = property.GetValue<Property::IUriValue>()->values;
+    std::vector<Text> written;
+    if (const auto first = std::ranges::find_if(uris, HasText); first != uris.end()) {
+        Text& uri = written.emplace_back(*first);
+        if ((property.GetFlags() & (Property::kImageFile | Property::kDataFile)) != 0) RegisterFile(uri);
+    }
+    object.Add("values", JsonNode::Array(written, JsonNode::String));
+}
+
+void LumoraAssetJsonWriter::RegisterFile(Text& uri) {
+    if (files_.contains(uri)) return;
+    const bool absolute = IsAbsolute(uri);
+    Text path = absolute ? uri : ResolvedPath(uri);
+    if (absolute) {
+        const auto slash = uri.rfind('/');
+        const auto separator = slash != Text::npos ? slash : uri.rfind('\\');
+        if (separator != Text::npos) uri = assetName_ + '\\' + NextFileNumber() + uri.substr(separator);
+    }
+    files_[uri] = {.uri = uri, .path = std::move(path), .absolute = absolute};
+}
+
+Text LumoraAssetJsonWriter::NextAssetId() { return std::to_string(nextAssetId_++); }
+
+Text LumoraAssetJsonWriter::NextFileNumber() { return std::to_string(nextFileNumber_++); }

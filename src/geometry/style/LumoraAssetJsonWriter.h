@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/style/JsonNode.h"
+#include "host/assets/IAssetInstance.h"
+
+/// An image or data file that a material document names.
+struct AssetFileReference {
+    quenbrook::platform::assets::UTF8String uri;   ///< As written into the document.
+    quenbrook::platform::assets::UTF8String path;  ///< The file to read; empty when the library cannot find it.
+    bool absolute = false;                         ///< Whether the asset named the file by an absolute uri.
+};
+
+/// Writes a material asset, and depth first the assets connected to it, as one JSON document. Assets get the ids "0",
+/// "1", ... as they are met, and absolute uris become names below that of the asset.
+class LumoraAssetJsonWriter {
+public:
+    using Text = quenbrook::platform::assets::UTF8String;
+    using Asset = quenbrook::platform::assets::IAssetInstance;
+
+    /// The asset's id; empty when the asset has no definition or the host no asset library.
+    Text WriteAsset(const Asset& asset);
+
+    /// Prints what has been written, and appends its files in the order of their uris.
+    void WriteDocument(Text& text, std::vector<AssetFileReference>& files);
+
+private:
+    using Property = quenbrook::platform::assets::IPropertyConstTable::IProperty;
+
+    Text AssetId(const Asset* asset);
+    JsonNode WriteAssetObject(const Asset& asset, const quenbrook::platform::assets::IAssetDefinition& definition);
+    JsonNode WriteProperties(const Asset& asset);
+    JsonNode WriteProperty(const Property& property);
+    void WriteConnections(const Property& property, JsonNode& object);
+    void WriteUri(const Property& property, JsonNode& object);
+    void RegisterFile(Text& uri);
+    Text NextAssetId();
+    Text NextFileNumber();
+
+    std::unordered_map<const Asset*, Text> assetIds_;
+    std::map<Text, JsonNode> assetObjects_;
+    std::uint32_t nextAssetId_ = 0;
+    std::map<Text, AssetFileReference> files_;
+    std::vector<Text> topLevelIds_;
+    Text assetName_;
+    std::uint32_t nextFileNumber_ = 1;
+};

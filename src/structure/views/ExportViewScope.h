@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class FWxSceneDoc;
+
+/// Shows a document in the design view that exports are made from. Scopes of one document may overlap and end in any
+/// order: the view that was active before the first is activated again when the last ends.
+class ExportViewScope {
+public:
+    explicit ExportViewScope(FWxSceneDoc* document);
+
+    /// The name of that earlier view; empty when none was active, and then none is activated again.
+    const std::wstring& UsersViewName() const;
+
+private:
+    class UsersView;
+
+    std::shared_ptr<const UsersView> usersView_;
+};

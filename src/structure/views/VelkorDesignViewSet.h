@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "host/document/FWxDesignView.h"
+#include "host/scene/SMxSceneNode.h"
+#include "kvx/api/IdSet.h"
+#include "kvx/api/UTF8String.h"
+#include "structure/views/ExportViewScope.h"
+
+class FWxSceneDoc;
+class VelkorView;
+
+/// The design views of one part. While it lives, the document is shown in the export's design view, so the part is its
+/// only owner; what may outlive the part holds a `std::weak_ptr`.
+class VelkorDesignViewSet {
+public:
+    VelkorDesignViewSet(FWxSceneDoc* document, KVX::UTF8String partId);
+
+    /// Registers a view, with its camera, for each design view but the system's own, and appends it to `views`.
+    void CreateViews(std::vector<VelkorView*>& views);
+
+    /// Makes the object that stands for `node` a member of every view that changes the node. Views that have been
+    /// disposed are passed over.
+    void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath) const;
+
+private:
+    struct CreatedView {
+        RSeRef<FWxDesignView> designView;
+        KVX::UTF8String id;
+    };
+
+    FWxSceneDoc* document_;
+    KVX::UTF8String partId_;
+    ExportViewScope exportView_;
+    std::vector<CreatedView> views_;
+};
