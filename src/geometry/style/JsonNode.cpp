@@ -1,13 +1,13 @@
 #include "geometry/style/JsonNode.h"
 
-#include <cJSON.h>
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
 #include <tuple>
+
+#include <cJSON.h>
+#include <fmt/format.h>
 
 namespace {
 

@@ -46,7 +46,9 @@ Text DefinitionText(const Text& schemaName) {
 
 bool HasText(const Text& text) { return !text.empty(); }
 
-bool IsAbsolute(const Text& uri) { return uri.find(':') != Text::npos || uri.starts_with('/') || uri.starts_with('\\'); }
+bool IsAbsolute(const Text& uri) {
+    return uri.find(':') != Text::npos || uri.starts_with('/') || uri.starts_with('\\');
+}
 
 Text ResolvedPath(const Text& uri) {
     Text path;

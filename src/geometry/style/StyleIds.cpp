@@ -1,10 +1,10 @@
 #include "geometry/style/StyleIds.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <bit>
 #include <cstdint>
+
+#include <fmt/format.h>
 
 #include "host/assets/FWxRenderingStyle.h"
 #include "kvx/api/IdSet.h"
