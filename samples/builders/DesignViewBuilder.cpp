@@ -1,5 +1,7 @@
 #include "builders/DesignViewBuilder.h"
 
+#include "host/assembly/AMxDVComponentPatternModifier.h"
+#include "host/assembly/AMxDVOccReferencedDVModifier.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "host/document/UCxDVOccColorModifier.h"
 #include "host/document/UCxDVOccVisibilityModifier.h"
@@ -21,6 +23,15 @@ DesignViewBuilder DesignViewBuilder::Colour(const ViewTarget& target, RSeRef<FWx
 DesignViewBuilder DesignViewBuilder::Activate() const {
     SVxDocUtil::DocumentOf(view_)->GetDesignViewManager()->Activate(view_);
     return *this;
+}
+
+DesignViewBuilder DesignViewBuilder::Refer(const RDxOccurrencePath& occurrence, const std::wstring& viewName) const {
+    return Add<AMxDVOccReferencedDVModifier>(occurrence, viewName);
+}
+
+DesignViewBuilder DesignViewBuilder::HidePattern(const RDxOccurrencePath& assembly,
+                                                 RSeRef<RDxComponentPattern> pattern) const {
+    return Add<AMxDVComponentPatternModifier>(assembly, pattern, /*visible=*/false);
 }
 
 DesignViewBuilder DesignViewBuilder::SetVisible(const ViewTarget& target, bool visible) const {

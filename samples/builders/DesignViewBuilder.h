@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "host/assembly/RDxComponentPattern.h"
 #include "host/document/FWxDesignView.h"
 #include "host/document/FWxSceneDoc.h"
 
@@ -29,6 +30,12 @@ public:
     DesignViewBuilder Show(const ViewTarget& target) const { return SetVisible(target, true); }
     DesignViewBuilder Colour(const ViewTarget& target, RSeRef<FWxRenderingStyle> style) const;
     DesignViewBuilder Activate() const;
+
+    /// Shows the occurrence in the view of this name of its own document.
+    DesignViewBuilder Refer(const RDxOccurrencePath& occurrence, const std::wstring& viewName) const;
+
+    /// `assembly` leads to the assembly that holds the pattern.
+    DesignViewBuilder HidePattern(const RDxOccurrencePath& assembly, RSeRef<RDxComponentPattern> pattern) const;
 
     /// Adds a modifier of any class.
     template <typename Modifier, typename... Arguments>

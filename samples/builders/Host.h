@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "builders/AssemblyBuilder.h"
 #include "builders/DocumentBuilder.h"
 #include "builders/PartBuilder.h"
 #include "host/document/FWxApplication.h"
@@ -19,6 +20,7 @@ public:
     Host();
 
     PartBuilder& NewPart(std::wstring path) { return New<PartBuilder, PMxPartDoc>(std::move(path)); }
+    AssemblyBuilder& NewAssembly(std::wstring path) { return New<AssemblyBuilder, AMxAssmDoc>(std::move(path)); }
 
     /// A document that is neither a part nor an assembly.
     DocumentBuilder& NewDrawing(std::wstring path) { return New<DocumentBuilder, FWxSceneDoc>(std::move(path)); }

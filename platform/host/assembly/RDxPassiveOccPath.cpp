@@ -2,8 +2,8 @@
 
 #include "host/document/RDxFragment.h"
 
-RDxPassiveOccPath::RDxPassiveOccPath(const RDxOccurrencePath& path) {
-    ids_.reserve(path.Size());
+RDxPassiveOccPath::RDxPassiveOccPath(RDxOccurrencePath::Span path) {
+    ids_.reserve(path.size());
     for (const auto& occurrence : path) ids_.push_back(occurrence->GetId());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/assembly/RDxOccurrencePath.h"
@@ -9,9 +10,10 @@
 class RDxPassiveOccPath {
 public:
     RDxPassiveOccPath() = default;
-    explicit RDxPassiveOccPath(const RDxOccurrencePath& path);
+    explicit RDxPassiveOccPath(RDxOccurrencePath::Span path);
 
     bool IsEmpty() const { return ids_.empty(); }
+    std::span<const std::uint32_t> Ids() const { return ids_; }
 
     /// Extends `path` by the occurrences that the ids name below `component`; false when one of them names none.
     bool Resolve(RSeRef<RDxComponent> component, RDxOccurrencePath& path) const;
@@ -21,3 +23,6 @@ public:
 private:
     std::vector<std::uint32_t> ids_;
 };
+
+/// The file layer stores paths in the same form.
+using UFRxPassiveOccPath = RDxPassiveOccPath;

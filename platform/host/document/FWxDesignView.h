@@ -25,6 +25,7 @@ public:
 
     const std::wstring& GetName() const { return name_; }
     bool IsSystem() const { return origin_ == EOrigin::kSystem; }
+    bool HasModifiers() const { return !modifiers_.empty(); }
 
     /// Null unless the document's file keeps a state for the view.
     const UFRxState* GetUFRxState() const { return state_; }

@@ -1,5 +1,7 @@
 #include "host/document/IFxDesignViewUtil.h"
 
+#include "host/assembly/AMxViewLookup.h"
+#include "host/assembly/RDxPassiveOccPath.h"
 #include "host/document/FWxSceneDoc.h"
 #include "host/scene/PMxBodyNode.h"
 
@@ -14,6 +16,13 @@ RSeRef<FWxRenderingStyle> IFxDesignViewUtil::GetBodyColor(const FWxSceneDoc* doc
     if (view && !color && !isSurface) color = view->FindColor({}, document->GetComponent());
     ownColor = ownColor && !color;
     return ownColor ? body->GetColor() : color;
+}
+
+bool IFxDesignViewUtil::IsBodyVisible(const FWxSceneDoc* document, const RDxPassiveOccPath& path, RSeRef<RDxNode> body,
+                                      RSeRef<FWxDesignView> view) const {
+    RDxOccurrencePath occurrences;
+    if (!path.Resolve(document->GetComponent(), occurrences)) return false;
+    return AMxViewLookup::FindVisibility(view, occurrences, body).value_or(body->IsVisible());
 }
 
 const UTxGUID& UTxGuidForIFxDesignViewUtil() {

@@ -5,6 +5,7 @@
 #include "host/store/InterfaceSet.h"
 
 class FWxSceneDoc;
+class RDxPassiveOccPath;
 
 /// The host service that works out how a body looks in a design view.
 class IFxDesignViewUtil : public RSe::Interface {
@@ -14,6 +15,11 @@ public:
     /// goes out true when the view had no say.
     RSeRef<FWxRenderingStyle> GetBodyColor(const FWxSceneDoc* document, const SMxScenePath& path,
                                            RSeRef<FWxDesignView> view, bool isSurface, bool& ownColor) const;
+
+    /// Whether `body` is visible in the occurrence that `path` names below the document: what `view` and the views it
+    /// refers to say of the body there, else, as without a view, the body's own switch.
+    bool IsBodyVisible(const FWxSceneDoc* document, const RDxPassiveOccPath& path, RSeRef<RDxNode> body,
+                       RSeRef<FWxDesignView> view) const;
 };
 
 const UTxGUID& UTxGuidForIFxDesignViewUtil();

@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
-#include "host/assembly/RDxComponentInstance.h"
+#include "host/assembly/RDxAssembly.h"
+#include "host/assembly/RDxWeldComponent.h"
 #include "host/document/RDxBody.h"
-#include "host/document/RDxFragment.h"
 #include "host/document/RDxMassProperties.h"
-#include "host/document/RDxPart.h"
 #include "host/kernel/mix.h"
+#include "host/store/RSeMetaType.h"
 
 namespace {
 
@@ -16,22 +16,22 @@ class Measurer {
 public:
     explicit Measurer(std::uint8_t mask) : mask_(mask) {}
 
-    RDxMassProperties Measure(const RDxComponent& component) {
+    RDxMassProperties Measure(RSeRef<RDxComponent> component) {
         // The entry exists before the sum does, so an assembly that contains itself counts as empty there.
-        const auto [entry, isNew] = measured_.try_emplace(&component);
+        const auto [entry, isNew] = measured_.try_emplace(component);
         RDxMassProperties& properties = entry->second;
         if (isNew) {
-            const bool isPart = dynamic_cast<const RDxPart*>(&component) != nullptr;
-            properties = isPart ? SumBodies(*component.GetFragment()) : SumOccurrences(*component.GetFragment());
+            const auto assembly = RSeNarrow<RDxAssembly>(component);
+            properties = assembly ? SumOccurrences(*assembly) : SumBodies(component);
         }
         return properties;
     }
 
 private:
-    RDxMassProperties SumBodies(const RDxFragment& fragment) const {
+    RDxMassProperties SumBodies(RSeRef<RDxComponent> component) const {
         RDxMassProperties sum{.mask = mask_};
-        for (const auto& node : fragment.GetNodes<RDxBody>()) {
-            if (node->GetKind() != RDxBody::EKind::kSolid || node->IsExcluded()) continue;
+        for (const auto& node : BodiesOf(component)) {
+            if (node->GetKind() != RDxBody::EKind::kSolid) continue;
             for (BODY* body : node->GetBodies()) {
                 if ((mask_ & RDxMassProperties::kVolume) != 0) sum.volume += mix::body_volume(body);
                 if ((mask_ & RDxMassProperties::kArea) != 0) sum.area += mix::body_area(body);
@@ -40,11 +40,11 @@ private:
         return sum;
     }
 
-    RDxMassProperties SumOccurrences(const RDxFragment& fragment) {
+    RDxMassProperties SumOccurrences(const RDxAssembly& assembly) {
         RDxMassProperties sum{.mask = mask_};
-        for (const auto& occurrence : fragment.GetNodes<RDxComponentInstance>()) {
+        for (const auto& occurrence : assembly.GetInstances()) {
             if (occurrence->IsSuppressed() || occurrence->IsExcluded() || !occurrence->GetComponent()) continue;
-            const RDxMassProperties placed = Measure(*occurrence->GetComponent());
+            const RDxMassProperties placed = Measure(occurrence->GetComponent());
             sum.volume += placed.volume;
             sum.area += placed.area;
         }
@@ -52,11 +52,11 @@ private:
     }
 
     std::uint8_t mask_;
-    std::unordered_map<const RDxComponent*, RDxMassProperties> measured_;
+    std::unordered_map<RSeRef<RDxComponent>, RDxMassProperties> measured_;
 };
 
 }  // namespace
 
-RDxMassProperties RDxComponent::GetMassProperties(const RDxMassPropertiesRequest& request) const {
-    return Measurer(request.mask).Measure(*this);
+RDxMassProperties RDxComponent::GetMassProperties(const RDxMassPropertiesRequest& request) {
+    return Measurer(request.mask).Measure(this);
 }

@@ -11,5 +11,5 @@ public:
     using RDxNode::RDxNode;
 
     /// Over the solid bodies of a part, or over the occurrences of an assembly that are not suppressed.
-    RDxMassProperties GetMassProperties(const RDxMassPropertiesRequest& request) const;
+    RDxMassProperties GetMassProperties(const RDxMassPropertiesRequest& request);
 };

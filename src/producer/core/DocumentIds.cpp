@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "host/assembly/AMxAssmDoc.h"
 #include "host/document/FWxSceneDoc.h"
 #include "host/document/RDxOccurrenceUFRxUtil.h"
 #include "host/document/UFRxRep.h"
@@ -36,8 +37,10 @@ bool GetGeometryRevisionId(const FWxSceneDoc* document, KVX::UTF8String& out) {
     UFRxRep* rep = document != nullptr ? document->GetUFRxRep() : nullptr;
     if (rep == nullptr || rep->Component() == nullptr) return false;
 
+    const auto* assembly = dynamic_cast<const AMxAssmDoc*>(document);
+    const UTxGUID assemblyGuid = assembly != nullptr ? assembly->GetAssembly()->GetGuid() : UTxGUID::c_nil;
     const UTxGUID revision = RDxOccurrenceUFRxUtil::GeometryRevision(
-        *rep->Component(), RDxOccurrenceUFRxUtil::RevisionScope::kOwnBodies, UTxGUID::c_nil);
+        *rep->Component(), RDxOccurrenceUFRxUtil::RevisionScope::kOwnBodies, assemblyGuid);
     GuidToUtf8String(revision.GetGUID(), out);
     return true;
 }

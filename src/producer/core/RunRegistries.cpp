@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,7 +15,29 @@ constexpr std::size_t kKeyLength = 2;
 std::unordered_map<KVX::IdSet, std::vector<PathEntry>> gPathRegistry;
 std::unordered_map<KVX::UTF8String, KVX::UTF8String> gComponentFileIds;
 std::vector<KVX::UnitTypeEnum> gDocumentLengthUnits;
-std::unordered_map<RSeRef<RDxComponentInstance>, KVX::UTF8String> gInstanceIdByOccurrence;
+
+struct InstanceRecord {
+    KVX::UTF8String id;
+    const KVX::UTF8String* assemblyId;  // Both into gDefinitionIds, which holds each id once.
+    const KVX::UTF8String* componentId;
+};
+using InstanceRecords = std::unordered_map<RSeRef<RDxComponentInstance>, InstanceRecord>;
+
+std::unordered_set<KVX::UTF8String> gDefinitionIds;
+InstanceRecords gInstanceIdByOccurrence;                               // The first instance of each occurrence.
+std::unordered_map<KVX::UTF8String, InstanceRecords> gLaterInstances;  // Any other, by the id of its assembly.
+
+const InstanceRecord* FindIn(const InstanceRecords& records, RSeRef<RDxComponentInstance> occurrence) {
+    const auto found = records.find(occurrence);
+    return found != records.end() ? &found->second : nullptr;
+}
+
+const InstanceRecord* FindInstance(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& assemblyId) {
+    const InstanceRecord* first = FindIn(gInstanceIdByOccurrence, occurrence);
+    if (first == nullptr || assemblyId.IsEmpty() || *first->assemblyId == assemblyId) return first;
+    const auto later = gLaterInstances.find(assemblyId);
+    return later != gLaterInstances.end() ? FindIn(later->second, occurrence) : nullptr;
+}
 
 KVX::IdSet KeyOf(const KVX::IdSet& path, std::size_t length) {
     KVX::IdSet key;
@@ -66,23 +90,37 @@ std::span<const KVX::UnitTypeEnum> DocumentLengthUnits() { return gDocumentLengt
 
 void ClearDocumentLengthUnits() { gDocumentLengthUnits.clear(); }
 
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& instanceId) {
-    gInstanceIdByOccurrence.try_emplace(occurrence, instanceId);
-}
-
-const KVX::UTF8String* FindInstanceId(RSeRef<RDxComponentInstance> occurrence) {
-    const auto found = gInstanceIdByOccurrence.find(occurrence);
-    return found != gInstanceIdByOccurrence.end() ? &found->second : nullptr;
-}
-
-void ClearInstanceIds() { gInstanceIdByOccurrence.clear(); }
-
-bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids) {
-    if (gInstanceIdByOccurrence.empty()) return false;
-    for (const auto& occurrence : path) {
-        const KVX::UTF8String* id = FindInstanceId(occurrence);
-        if (id == nullptr) return false;
-        ids.AddWithUniquenessCheck(*id);
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId,
+                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId) {
+    InstanceRecord record{.id = std::move(instanceId),
+                          .assemblyId = &*gDefinitionIds.insert(assemblyId).first,
+                          .componentId = &*gDefinitionIds.insert(componentId).first};
+    if (gInstanceIdByOccurrence.contains(occurrence)) {
+        gLaterInstances[assemblyId].try_emplace(occurrence, std::move(record));
+    } else {
+        gInstanceIdByOccurrence.emplace(occurrence, std::move(record));
     }
-    return true;
+}
+
+void ClearInstanceIds() {
+    // Assigning, unlike clearing, also gives back the buckets of a large run.
+    gInstanceIdByOccurrence = InstanceRecords();
+    gLaterInstances.clear();
+    gDefinitionIds.clear();
+}
+
+std::optional<KVX::UTF8String> FollowOccurrences(RDxOccurrencePath::Span path, KVX::IdSet& ids,
+                                                 const KVX::UTF8String& assemblyId) {
+    const KVX::UTF8String* definitionId = &assemblyId;
+    for (const auto& occurrence : path) {
+        const InstanceRecord* instance = FindInstance(occurrence, *definitionId);
+        if (instance == nullptr) return std::nullopt;
+        ids.AddWithUniquenessCheck(instance->id);
+        definitionId = instance->componentId;
+    }
+    return *definitionId;
+}
+
+bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId) {
+    return !gInstanceIdByOccurrence.empty() && FollowOccurrences(path, ids, assemblyId).has_value();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "host/assembly/RDxOccurrencePath.h"
@@ -33,11 +34,17 @@ void PushDocumentLengthUnit(KVX::UnitTypeEnum unit);
 std::span<const KVX::UnitTypeEnum> DocumentLengthUnits();
 void ClearDocumentLengthUnits();
 
-/// The instance that was made for an occurrence. The first one recorded stays; null when there is none.
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& instanceId);
-const KVX::UTF8String* FindInstanceId(RSeRef<RDxComponentInstance> occurrence);
+/// The instance that the definition `assemblyId` made for an occurrence, and the component that it names. A document
+/// with overridden occurrences has several definitions, and each has its own instance for the same occurrence.
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId,
+                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId);
 void ClearInstanceIds();
 
-/// Adds the instance id of each occurrence to `ids`. False when no instance is recorded at all, and at the first
-/// occurrence without one, where the ids found so far stay.
-bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids);
+/// Follows the occurrences down from the definition `assemblyId`, or without one from the first definition of their
+/// document, and adds the id of each instance on the way to `ids`. Answers the id of the component at the end; nothing
+/// at the first occurrence without an instance, where the ids found so far stay.
+std::optional<KVX::UTF8String> FollowOccurrences(RDxOccurrencePath::Span path, KVX::IdSet& ids,
+                                                 const KVX::UTF8String& assemblyId);
+
+/// Whether `FollowOccurrences` reaches the end of the path. False, too, when no instance is recorded at all.
+bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId = {});
