@@ -2,6 +2,7 @@
 
 #include "host/document/IFxBodyManagerUtil.h"
 #include "host/document/IFxDesignViewUtil.h"
+#include "host/document/IFxMeshUtil.h"
 
 namespace samples {
 
@@ -9,6 +10,7 @@ Host::Host() {
     RSe::InterfaceSet& services = RSe::StaticInterfaceSet();
     services.Load<IFxBodyManagerUtil>(UTxGuidForIFxBodyManagerUtil());
     services.Load<IFxDesignViewUtil>(UTxGuidForIFxDesignViewUtil());
+    services.Load<IFxMeshUtil>(UTxGuidForIFxMeshUtil());
 }
 
 }  // namespace samples

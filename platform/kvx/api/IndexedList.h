@@ -57,6 +57,13 @@ public:
     }
     void AddWithoutUniquenessCheck(T item) { items_.push_back(std::move(item)); }
 
+    /// The position of the first equal item, after adding `item` when there is none.
+    std::size_t QueryOrAdd(const T& item) {
+        if (const auto position = Query(item)) return *position;
+        items_.push_back(item);
+        return Size() - 1;
+    }
+
     /// Adds every item of `tail`, duplicates included.
     void Append(IndexedList tail) {
         for (T& item : tail.items_) items_.push_back(std::move(item));

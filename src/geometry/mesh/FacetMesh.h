@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "geometry/mesh/ModelMesh.h"
+#include "host/geometry/GRxPoint3f.h"
+#include "host/geometry/GRxVector3f.h"
+#include "host/store/RSeAllocator.h"
+
+namespace VelkorFileProducerExtensionData {
+class VelkorPolygonMeshFaceTagExtensionData;
+}
+
+/// What the meshes of faces and of bodies share: the lists that the host's facets fill, and face tags.
+class FacetMesh : public ModelMesh {
+public:
+    using ModelMesh::ModelMesh;
+
+    /// Answers the face tags and nothing else.
+    KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
+                                                    KVX::ExtensionDataContent& content) final;
+
+    std::uint32_t VertexCount() const final { return CountOf(lists_.vertices.size()); }
+    KVX::PolygonVertex VertexAt(std::uint32_t index) const final;
+    std::uint32_t VertexNormalCount() const final { return CountOf(lists_.normals.size()); }
+    KVX::Normal VertexNormalAt(std::uint32_t index) const final;
+    std::uint32_t VertexTextureSetCount() const final { return lists_.textureSet ? 1 : 0; }
+    const KVX::ITextureVertexSet* VertexTextureSetAt(std::uint32_t index) const final;
+    std::uint32_t PolygonCount() const final { return CountOf(lists_.vertexIndices.size() / kCorners); }
+
+    struct Lists {
+        RSeVector<GRxPoint3f> vertices;
+        RSeVector<GRxVector3f> normals;
+        /// Absent until the mesh is filled, and empty when the host has no texture coordinates.
+        std::optional<KVX::TextureVertexSet2D> textureSet;
+        /// Three per triangle.
+        RSeVector<std::uint32_t> vertexIndices;
+    };
+
+    const Lists& GetLists() const { return lists_; }
+
+protected:
+    using FaceTags = VelkorFileProducerExtensionData::VelkorPolygonMeshFaceTagExtensionData;
+
+    void SetLists(Lists lists) { lists_ = std::move(lists); }
+
+private:
+    /// Adds one tag for each polygon, in order.
+    virtual void TagPolygons(FaceTags& tags) const = 0;
+
+    Lists lists_;
+};
