@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "host/assets/GRxMaterial.h"
+#include "host/document/FWxSceneDoc.h"
+#include "host/scene/SMxClientGraphicsNodes.h"
+#include "host/scene/SMxDisplayListIndexedMesh.h"
+
+namespace samples {
+
+/// One triangle in the XY plane, with its right angle at the origin.
+SMxDisplayListIndexedMesh::Content UnitTriangle();
+
+/// A handle to one group of graphics that an add-in draws in a part or an assembly.
+class ClientGraphicsBuilder {
+public:
+    /// Adds an empty group in a collection of its own. With a name, the collection draws a feature of that name.
+    explicit ClientGraphicsBuilder(FWxSceneDoc& document, std::wstring featureName = {});
+
+    ClientGraphicsBuilder Add(SMxDisplayListIndexedMesh::Content mesh) const;
+
+    /// The mesh is shaded with a material of its own.
+    ClientGraphicsBuilder Add(SMxDisplayListIndexedMesh::Content mesh, const GRxMaterial& material) const;
+
+    /// An item of any kind.
+    ClientGraphicsBuilder AddItem(RSeRef<SMxDisplayListItem> item) const;
+
+    ClientGraphicsBuilder Style(std::wstring name) const;
+    ClientGraphicsBuilder Place(const OxGeMatrix3d& transform) const;
+    ClientGraphicsBuilder Hide() const;
+
+    RSeRef<SMxCustomGraphicsGroupDLNode> Group() const { return group_; }
+
+private:
+    RSeRef<SMxCustomGraphicsGroupDLNode> group_;
+};
+
+}  // namespace samples
