@@ -119,7 +119,7 @@ void AddPropertyValues(const FBxPropertyManager& manager, AttributeValueExtensio
     }
 }
 
-void AddMassValues(const FWxSceneDoc& document, const RDxComponent& component, const MassUnit& unit,
+void AddMassValues(const FWxSceneDoc& document, RDxComponent& component, const MassUnit& unit,
                    AttributeValueExtensionData& values) {
     const RSeRef<RDxUnitManager> units = document.GetUnitManager();
     const RSeRef<RDxUnitSimple> length = units->System().CurrentUnitSystem().Length();
