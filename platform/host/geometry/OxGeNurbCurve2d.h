@@ -10,8 +10,6 @@
 class OxGeNurbCurve2d {
 public:
     struct Definition {
-        bool IsRational() const { return !weights.empty(); }
-
         int degree = 1;
         OxGeKnotVector knots;
         std::vector<OxGePoint2d> controlPoints;
