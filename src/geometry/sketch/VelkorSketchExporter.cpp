@@ -1,0 +1,195 @@
+#include "geometry/sketch/VelkorSketchExporter.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "geometry/curve/VelkorCurve.h"
+#include "geometry/curve/VelkorPoint.h"
+#include "geometry/style/StyleCreation.h"
+#include "host/scene/SMxDisplayListCurve2d.h"
+#include "host/scene/SMxDisplayListLine.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/core/RSeRefCast.h"
+#include "producer/core/Units.h"
+
+namespace {
+
+OxGeMatrix3d DocumentToSketch(const VelkorSketch& sketch) {
+    OxGeMatrix3d placement;
+    ToOxGeMatrix(*sketch.Transform(), placement);
+    return placement.inverse();
+}
+
+template <typename Curve, typename Factory>
+CurveDataPtr UnlessDegenerate(const Curve& curve, Factory create, const OxGeMatrix3d& transform) {
+    return curve.isDegenerate(OxGeContext::gTol) ? nullptr : create(curve, transform);
+}
+
+/// Null for an item that is no sketch curve, and for a degenerate one other than a line.
+CurveDataPtr CurveDataOf(RSeRef<SMxDisplayListItem> item, const OxGeMatrix3d& transform) {
+    if (const auto line = RSeRefCast<SMxDisplayListLine>(item)) {
+        return CreateCurveDataFromLineSeg(line->GetStartPoint(), line->GetEndPoint(), transform);
+    }
+    if (const auto arc = RSeRefCast<SMxDisplayListArc2>(item)) {
+        return UnlessDegenerate(arc->GetCurve(), CreateCurveDataFromCircArc2d, transform);
+    }
+    if (const auto arc = RSeRefCast<SMxDisplayListEllipArc2>(item)) {
+        return UnlessDegenerate(arc->GetCurve(), CreateConicDataFromEllipArc2d, transform);
+    }
+    if (const auto spline = RSeRefCast<SMxDisplayListSpline2d>(item)) {
+        return UnlessDegenerate(spline->GetCurve(), CreateCurveDataFromNurbCurve2d, transform);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+/// The export of one sketch. The exporter points at it for as long as it lives, and no longer.
+class VelkorSketchExporter::CurrentSketch {
+public:
+    CurrentSketch(VelkorSketchExporter& exporter, const VelkorSketch& sketch)
+        : exporter_(exporter), sketch_(sketch), documentToSketch_(DocumentToSketch(sketch)) {
+        exporter_.current_ = this;
+    }
+    ~CurrentSketch() { exporter_.current_ = nullptr; }
+    CurrentSketch(const CurrentSketch&) = delete;
+    CurrentSketch& operator=(const CurrentSketch&) = delete;
+
+    KVX::UTF8String NextId(std::string_view kind) {
+        return fmt::format("{}\\{}{}", sketch_.Id().Str(), kind, counter_++);
+    }
+
+    /// The id path of the curve that was added last.
+    KVX::IdSet PathToLastCurve() const {
+        KVX::IdSet path = sketch_.PathIds();
+        path.AddWithUniquenessCheck(geometry_.curveIds.At(geometry_.curveIds.Size() - 1));
+        return path;
+    }
+
+    OxGeMatrix3d Localize(const OxGeMatrix3d& transform) const { return documentToSketch_ * transform; }
+    SketchGeometry& Geometry() { return geometry_; }
+
+private:
+    VelkorSketchExporter& exporter_;
+    const VelkorSketch& sketch_;
+    OxGeMatrix3d documentToSketch_;
+    SketchGeometry geometry_;
+    std::uint32_t counter_ = 0;
+};
+
+VelkorSketchExporter::VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds,
+                                           std::shared_ptr<KVX::IdSet> styleSink, TUxViewTypeEnum viewType)
+    : TUxSketchExporter(document, viewType, /*isRootDocument=*/true),
+      angleUnit_(DocumentAngleUnit(document)),
+      lengthUnit_(DocumentLengthUnit(document)),
+      styleSink_(std::move(styleSink)),
+      pathIds_(std::move(pathIds)) {
+    if (const KVX::FilterOptions* filter = CurrentRun().GetFilterOptions()) SetExportEnabled(filter->sketches);
+}
+
+std::unique_ptr<VelkorSketch> VelkorSketchExporter::CreateSketch(std::size_t index, const KVX::UTF8String& parentId) {
+    return std::make_unique<VelkorSketch>(parentId, records_.at(index), shared_from_this(), pathIds_);
+}
+
+void VelkorSketchExporter::CreateSketches(std::vector<std::unique_ptr<KVX::IObject>>& out,
+                                          const KVX::UTF8String& parentId) {
+    for (std::size_t index = 0; index < SketchCount(); ++index) out.push_back(CreateSketch(index, parentId));
+}
+
+SketchGeometry VelkorSketchExporter::ExportSketch(const VelkorSketch& sketch) {
+    CurrentSketch current(*this, sketch);
+    GetSketchGeometries(sketch.Record().node, sketch.Record().scenePath);
+    return std::move(current.Geometry());
+}
+
+bool VelkorSketchExporter::AddSketchNode(RSeRef<SMxSceneNode> node, const SMxScenePath& path, bool visible) {
+    records_.push_back({.node = node, .scenePath = path, .visible = visible});
+    return true;
+}
+
+auto VelkorSketchExporter::ExportDisplayListItem(RSeRef<RDxGeometry2> geometry, RSeRef<SCxSketchNode> node,
+                                                 const OxGeMatrix3d& transform, const GRxColor& color) -> Status {
+    const RSeRef<SMxDisplayListItem> item = node->LookUp(geometry);
+    if (!item) return Status::kSkipped;
+    return AddCurveWithReference(CurveDataOf(item, SketchLocalTransform(transform)),
+                                 color != GRxColor::notAColor ? color : GetItemColor(item), geometry);
+}
+
+auto VelkorSketchExporter::ExportLine(const OxGePoint3d& start, const OxGePoint3d& end, const OxGeMatrix3d& transform,
+                                      const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromLineSeg(start, end, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportCircArc2d(const OxGeCircArc2d& arc, const OxGeMatrix3d& transform,
+                                           const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromCircArc2d(arc, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportCircArc3d(const OxGeCircArc3d& arc, const OxGeMatrix3d& transform,
+                                           const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromCircArc3d(arc, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportEllipArc2d(const OxGeEllipArc2d& arc, const OxGeMatrix3d& transform,
+                                            const GRxColor& color) -> Status {
+    return AddCurve(CreateConicDataFromEllipArc2d(arc, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportEllipArc3d(const OxGeEllipArc3d& arc, const OxGeMatrix3d& transform,
+                                            const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromEllipArc3d(arc, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportNurbCurve2d(const OxGeNurbCurve2d& curve, const OxGeMatrix3d& transform,
+                                             const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromNurbCurve2d(curve, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportNurbCurve3d(const OxGeNurbCurve3d& curve, const OxGeMatrix3d& transform,
+                                             const GRxColor& color) -> Status {
+    return AddCurve(CreateCurveDataFromNurbCurve3d(curve, SketchLocalTransform(transform)), color);
+}
+
+auto VelkorSketchExporter::ExportPoint(const OxGePoint3d& point, const OxGeMatrix3d& transform, const GRxColor& color)
+    -> Status {
+    const OxGePoint3d local = SketchLocalTransform(transform) * point;
+    Deliver(std::make_unique<VelkorPoint>(current_->NextId("Point"), local.x, local.y, local.z), color,
+            current_->Geometry().pointIds);
+    return Status::kExported;
+}
+
+auto VelkorSketchExporter::AddCurve(CurveDataPtr data, const GRxColor& color) -> Status {
+    if (!data) return Status::kSkipped;
+    // Only for curves does the host's second value mean "no colour" as well; a point gets a style for it.
+    Deliver(std::make_unique<VelkorCurve>(current_->NextId("Curve"), std::move(data)),
+            color == GRxColor::notAColor2 ? GRxColor::notAColor : color, current_->Geometry().curveIds);
+    return Status::kExported;
+}
+
+auto VelkorSketchExporter::AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference)
+    -> Status {
+    const Status status = AddCurve(std::move(data), color);
+    if (status == Status::kExported) CurrentRun().AddIdsForRef(current_->PathToLastCurve(), reference);
+    return status;
+}
+
+template <typename Object>
+void VelkorSketchExporter::Deliver(std::unique_ptr<Object> object, const GRxColor& color, KVX::IdSet& ids) {
+    object->SetLengthUnit(kModelLengthUnit);
+    object->SetDisplayLengthUnit(lengthUnit_);
+    if (color != GRxColor::notAColor) {
+        KVX::UTF8String styleId;
+        CreateColorStyle(color, styleId);
+        object->AddStyle(styleId);
+        styleSink_->AddWithUniquenessCheck(std::move(styleId));
+    }
+    // The counter has made the id unique, so a long list need not be indexed.
+    ids.AddWithoutUniquenessCheck(Register(std::move(object)).Id());
+}
+
+OxGeMatrix3d VelkorSketchExporter::SketchLocalTransform(const OxGeMatrix3d& transform) const {
+    return current_->Localize(transform);
+}

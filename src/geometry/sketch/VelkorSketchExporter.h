@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "export_kit/TUxSketchExporter.h"
+#include "geometry/curve/CurveDataFactories.h"
+#include "geometry/sketch/SketchRecord.h"
+#include "geometry/sketch/VelkorSketch.h"
+#include "kvx/api/IdSet.h"
+
+/// Turns what the host's sketch walks report into framework objects: `Export` collects the sketches of a document, and
+/// `ExportSketch` makes the curves and points of one. It must be held by a `std::shared_ptr`, which its sketches share.
+class VelkorSketchExporter final : public TUxSketchExporter, public std::enable_shared_from_this<VelkorSketchExporter> {
+public:
+    /// `pathIds` lead to the owner of the sketches; `styleSink` is its set of the styles in use. A run whose filter
+    /// does not admit sketches collects none; a run without a filter collects all.
+    VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds, std::shared_ptr<KVX::IdSet> styleSink,
+                         TUxViewTypeEnum viewType);
+
+    std::size_t SketchCount() const { return records_.size(); }
+
+    /// A new, unregistered sketch. Throws `std::out_of_range` at or beyond the count.
+    std::unique_ptr<VelkorSketch> CreateSketch(std::size_t index, const KVX::UTF8String& parentId);
+
+    /// Appends all of them, in the order in which they were collected.
+    void CreateSketches(std::vector<std::unique_ptr<KVX::IObject>>& out, const KVX::UTF8String& parentId);
+
+    /// Registers the sketch's curves and points, in the sketch's own coordinates. One counter numbers both.
+    SketchGeometry ExportSketch(const VelkorSketch& sketch);
+
+    /// The units in which the document shows its values.
+    KVX::UnitTypeEnum AngleUnit() const { return angleUnit_; }
+    KVX::UnitTypeEnum LengthUnit() const { return lengthUnit_; }
+
+private:
+    class CurrentSketch;
+
+    bool AddSketchNode(RSeRef<SMxSceneNode> node, const SMxScenePath& path, bool visible) override;
+    Status ExportDisplayListItem(RSeRef<RDxGeometry2> geometry, RSeRef<SCxSketchNode> node,
+                                 const OxGeMatrix3d& transform, const GRxColor& color) override;
+    Status ExportLine(const OxGePoint3d& start, const OxGePoint3d& end, const OxGeMatrix3d& transform,
+                      const GRxColor& color) override;
+    Status ExportCircArc2d(const OxGeCircArc2d& arc, const OxGeMatrix3d& transform, const GRxColor& color) override;
+    Status ExportCircArc3d(const OxGeCircArc3d& arc, const OxGeMatrix3d& transform, const GRxColor& color) override;
+    Status ExportEllipArc2d(const OxGeEllipArc2d& arc, const OxGeMatrix3d& transform, const GRxColor& color) override;
+    Status ExportEllipArc3d(const OxGeEllipArc3d& arc, const OxGeMatrix3d& transform, const GRxColor& color) override;
+    Status ExportNurbCurve2d(const OxGeNurbCurve2d& curve, const OxGeMatrix3d& transform,
+                             const GRxColor& color) override;
+    Status ExportNurbCurve3d(const OxGeNurbCurve3d& curve, const OxGeMatrix3d& transform,
+                             const GRxColor& color) override;
+    Status ExportPoint(const OxGePoint3d& point, const OxGeMatrix3d& transform, const GRxColor& color) override;
+
+    /// Null data is skipped and takes no number.
+    Status AddCurve(CurveDataPtr data, const GRxColor& color);
+
+    /// Also records the curve's id path for the host geometry, by which annotations find it.
+    Status AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference);
+
+    /// Gives a curve or a point its units and, unless `color` is `notAColor`, its style, and registers it.
+    template <typename Object>
+    void Deliver(std::unique_ptr<Object> object, const GRxColor& color, KVX::IdSet& ids);
+
+    /// From the space that `transform` starts in to that of the current sketch.
+    OxGeMatrix3d SketchLocalTransform(const OxGeMatrix3d& transform) const;
+
+    std::vector<SketchRecord> records_;
+    CurrentSketch* current_ = nullptr;
+    KVX::UnitTypeEnum angleUnit_;
+    KVX::UnitTypeEnum lengthUnit_;
+    std::shared_ptr<KVX::IdSet> styleSink_;
+    KVX::IdSet pathIds_;
+};
