@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "producer/core/Lookup.h"
+
 namespace {
 
 // Paths are filed under their last two ids: the last alone is a body's, which every occurrence of its part shares.
@@ -74,10 +76,7 @@ void SetComponentFileId(const KVX::UTF8String& componentId, const KVX::UTF8Strin
 }
 
 bool FindComponentFileId(const KVX::UTF8String& componentId, KVX::UTF8String& fileId) {
-    const auto found = gComponentFileIds.find(componentId);
-    if (found == gComponentFileIds.end()) return false;
-    fileId = found->second;
-    return true;
+    return Lookup(gComponentFileIds, componentId, fileId);
 }
 
 void ClearComponentFileIds() { gComponentFileIds.clear(); }

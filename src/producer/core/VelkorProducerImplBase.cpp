@@ -2,6 +2,7 @@
 
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/StringUtil.h"
+#include "producer/core/Lookup.h"
 
 VelkorProducerImplBase::VelkorProducerImplBase(VelkorProducerOptions* options)
     : options_(options), collector_(std::make_unique<KVX::ObjectCollector>()) {}
@@ -25,10 +26,7 @@ void VelkorProducerImplBase::SetLumoraBlob(const std::wstring& path, const std::
 }
 
 bool VelkorProducerImplBase::GetLumoraBlob(const std::wstring& path, std::vector<std::uint8_t>& bytes) const {
-    const auto found = blobs_.find(path);
-    if (found == blobs_.end()) return false;
-    bytes = found->second;
-    return true;
+    return Lookup(blobs_, path, bytes);
 }
 
 KVX::UTF8String VelkorProducerImplBase::ClaimUniqueId(const KVX::UTF8String& id) {

@@ -1,10 +1,10 @@
 #include "producer/file/FileObject.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "export_kit/TUxCommonUtils.h"
 #include "kvx/api/StringUtil.h"
+#include "producer/core/Lookup.h"
 #include "producer/file/FileTimes.h"
 
 FileObject::FileObject(KVX::UTF8String id, KVX::UTF16String path, bool isRoot)
@@ -21,10 +21,7 @@ KVX::IsValueSpecifiedEnum FileObject::ModificationTime(KVX::Time& time) const {
     return KVX::Specify(time, modificationTime_);
 }
 
-KVX::FileChildId FileObject::ChildId(std::size_t index) const {
-    if (index >= children_.size()) throw std::out_of_range("invalid vector<T> subscript");
-    return children_[index];
-}
+KVX::FileChildId FileObject::ChildId(std::size_t index) const { return CheckedAt(children_, index); }
 
 KVX::UTF16String FileObject::PathOf(const FWxSceneDoc* document) {
     const std::wstring path = TUxCommonUtils::GetDocFilePath(document);

@@ -1,0 +1,21 @@
+#include "Samples.h"
+
+#include <array>
+
+namespace samples {
+namespace {
+
+template <auto kAuthor>
+FWxSceneDoc& DocumentOf(Host& host) {
+    return kAuthor(host).Document();
+}
+
+constexpr std::array kSamples{
+    Sample{.name = "bracket", .author = DocumentOf<Bracket>},
+};
+
+}  // namespace
+
+std::span<const Sample> AllSamples() { return kSamples; }
+
+}  // namespace samples

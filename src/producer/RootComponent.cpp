@@ -1,0 +1,18 @@
+// The root file's content. It lives here, above parts and assemblies, because it makes them.
+
+#include <memory>
+#include <utility>
+
+#include "host/document/PMxPartDoc.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/file/VelkorFile.h"
+#include "structure/part/VelkorPart.h"
+
+void VelkorFile::LoadRootComponent() {
+    if (dynamic_cast<PMxPartDoc*>(document_) != nullptr) {
+        auto part = std::make_unique<VelkorPart>(document_, Path(), /*isRootPart=*/true, /*weldment=*/false,
+                                                 /*bodiesSupplied=*/false);
+        part->LoadChildren();
+        AddChild(KVX::FileChildId(Register(std::move(part))));
+    }
+}

@@ -1,0 +1,47 @@
+#include "producer/VelkorProducerImpl.h"
+
+#include "producer/core/CurrentRun.h"
+#include "producer/core/ExtensionDataTypeIds.h"
+#include "producer/core/Labels.h"
+#include "producer/core/Lookup.h"
+#include "producer/core/RunRegistries.h"
+#include "producer/file/VelkorFile.h"
+
+VelkorProducerImpl::VelkorProducerImpl(FWxSceneDoc* doc, VelkorProducerOptions* options)
+    : VelkorProducerImplBase(options), document_(doc) {}
+
+VelkorProducerImpl::~VelkorProducerImpl() {
+    // The process-wide state is that of whichever run is current.
+    if (IsOtherProducerImplCurrent(this)) return;
+
+    SetCurrentProducerImpl(nullptr);
+    DestroyObjects();
+    ClearInstanceIds();
+    ClearPathRegistry();
+    ClearDocumentLengthUnits();
+    ClearComponentFileIds();
+    ResetLabelCounters();
+}
+
+bool VelkorProducerImpl::FindObjectIdForPath(const KVX::UTF16String& path, KVX::UTF8String& id) const {
+    return Lookup(idsByLowerCasePath_, KVX::UTF16String(path).ToLower(), id);
+}
+
+void VelkorProducerImpl::RegisterObjectIdForPath(const KVX::UTF16String& path, const KVX::UTF8String& id) {
+    idsByLowerCasePath_.insert_or_assign(KVX::UTF16String(path).ToLower(), id);
+}
+
+bool VelkorProducerImpl::FindIdsForRef(RSeRefBase ref, KVX::IdSet& ids) const { return Lookup(idsByRef_, ref, ids); }
+
+void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
+                               const KVX::EventManager* events) {
+    commonTextureRequested_ = typeIds.Contains(kCommonTextureConsumerTypeId);
+    SetExtensionTypeIds(typeIds);
+    filter_ = filter;
+    events_ = events;
+    pmiEnabled_ = filter != nullptr && filter->pmiAndViews;
+    structureOnly_ = filter != nullptr && filter->structureOnly;
+    SetCurrentProducerImpl(this);
+
+    RegisterRoot(std::make_unique<VelkorFile>(document_, events)).LoadRootComponent();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+/// The value that a map holds for `key`; null when it holds none.
+template <typename Map>
+auto* Lookup(Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+/// Copies that value to `out`. False, with `out` untouched, when there is none.
+template <typename Map>
+bool Lookup(const Map& map, const typename Map::key_type& key, typename Map::mapped_type& out) {
+    const auto* value = Lookup(map, key);
+    if (value != nullptr) out = *value;
+    return value != nullptr;
+}
+
+/// `list.at(index)`, with the message that consumers know whatever the standard library.
+template <typename T>
+const T& CheckedAt(const std::vector<T>& list, std::size_t index) {
+    if (index >= list.size()) throw std::out_of_range("invalid vector<T> subscript");
+    return list[index];
+}

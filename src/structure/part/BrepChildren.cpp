@@ -1,0 +1,92 @@
+// The children that carry a part's exact geometry: B-reps, and the geometric sets of surface groups.
+
+#include <cstdint>
+#include <utility>
+
+#include "geometry/brep/PersistentIds.h"
+#include "geometry/brep/VelkorBrep.h"
+#include "geometry/brep/VelkorGeometricSet.h"
+#include "geometry/style/FaceStyles.h"
+#include "host/kernel/TRxBODYExchange.h"
+#include "host/kernel/mix.h"
+#include "kvx/api/StringUtil.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/core/ObjectIds.h"
+#include "structure/part/VelkorPart.h"
+
+namespace {
+
+using GeometryType = KVX::IBrep::ProducerGeometryTypeEnum;
+
+std::uint32_t BodyNumberOf(const TUxBodyExportInfo& record) {
+    return record.bodyNumber == 0 && record.bodyNode != nullptr ? record.bodyNode->GetId() : record.bodyNumber;
+}
+
+KVX::UTF8String VersionPersistentIdOf(const TUxBodyExportInfo& record) {
+    return KVX::StringUtil::FromUnsignedlong(record.bodyNumber, "%lu");
+}
+
+GeometryType GeometryTypeOf(const TUxBodyExportInfo& record, bool weldment) {
+    if (!weldment) return record.isSolid ? GeometryType::kSolid : GeometryType::kSurface;
+
+    // The records of weld beads all claim to be solid.
+    const MIxBODY body = TRxBODYExchange::MakeCurrency(record.body.GetBody());
+    if (mix::is_WireBody(body)) return GeometryType::kWire;
+    return mix::is_solid_body_comprehensive_test(body) ? GeometryType::kSolid : GeometryType::kUnknown;
+}
+
+}  // namespace
+
+VelkorPart::NewChild VelkorPart::CreateBodyChild(ChildIndex index) { return CreateBrep(bodies_.at(index.local)); }
+
+VelkorPart::NewChild VelkorPart::CreateSurfaceGroupChild(ChildIndex index) {
+    const SurfaceGroup& group = surfaceGroups_.at(index.local);
+    if (group.empty()) return nullptr;
+
+    const TUxBodyExportInfo& first = group.front();
+    if (!first.groupFlag && !CurrentOptions().GetExportGeometricSetsForIndividualSurfaces()) return CreateBrep(first);
+
+    const KVX::UTF16String label(first.groupName);
+    VelkorGeometricSet::Content content{.label = label,
+                                        .lengthUnit = kModelLengthUnit,
+                                        .displayLengthUnit = displayLengthUnit_,
+                                        .displayAngleUnit = DocumentAngleUnit(document_),
+                                        .visible = first.visible,
+                                        .styles = styles_->Add(first.style),
+                                        .versionPersistentId = VersionPersistentIdOf(first)};
+    for (const TUxBodyExportInfo& record : group) {
+        if (auto brep = CreateBrep(record)) content.children.emplace_back(Register(std::move(brep)));
+    }
+    return std::make_unique<VelkorGeometricSet>(ComposeIndexedNamedId(Id(), BodyNumberOf(first), label),
+                                                std::move(content));
+}
+
+std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& record) {
+    if (!record.body) return nullptr;
+
+    const std::uint32_t number = BodyNumberOf(record);
+    const GeometryType type = GeometryTypeOf(record, weldment_);
+    KVX::UTF8String id;
+    ComposeIndexedId(Id(), number, id);
+
+    auto brep =
+        std::make_unique<VelkorBrep>(id, KVX::UTF16String(record.name), record.body.GetBody(), type, number, weldment_);
+    brep->SetStyles(StylesOf(record, /*mayTakePartColor=*/type == GeometryType::kSolid));
+    brep->SetDisplayLengthUnit(displayLengthUnit_);
+    brep->SetDisplayAngleUnit(DocumentAngleUnit(document_));
+    brep->SetVisible(record.visible);
+    brep->SetNetVisibility(true);
+    brep->SetNetStyles({});
+    brep->SetVersionPersistentId(VersionPersistentIdOf(record));
+
+    KVX::SubEntityToStylesMap faceStyles;
+    AddFaceColorAttributes(brep->Body(), id, faceStyles, styles_->styleIds, &styles_->textureIds, document_);
+    brep->AppendStylesToMap(faceStyles);
+    SetBrepPersistentIds(brep.get());
+    brep->SetExtraKeyText(geometryRevisionId_);
+    return brep;
+}
+
+KVX::IdSet VelkorPart::StylesOf(const TUxBodyExportInfo& record, bool mayTakePartColor) {
+    return record.style == nullptr && mayTakePartColor ? partColor_ : styles_->Add(record.style);
+}

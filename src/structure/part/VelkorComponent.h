@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "geometry/style/OwnerStyles.h"
+#include "kvx/api/IComponent.h"
+#include "producer/core/DocumentIds.h"
+#include "producer/core/NamedObject.h"
+#include "producer/core/Units.h"
+#include "structure/part/ComponentDocument.h"
+
+/// What parts and assemblies answer alike. Constructing one enters it in the run: under its name, with its length unit
+/// and with its document's material assets.
+template <typename Interface>
+class VelkorComponent : public NamedObject<Interface> {
+public:
+    KVX::IsValueSpecifiedEnum VersionPersistentId(KVX::UTF8String& id) const override {
+        return KVX::SpecifiedIf(GetDocumentFileGuid(document_, id));
+    }
+
+    const KVX::FileProperties* FileProperties() override { return nullptr; }
+
+    KVX::IdSet StyleSet() const override { return styles_->styleIds; }
+    KVX::IdSet TextureSet() const override { return styles_->textureIds; }
+
+    KVX::IsValueSpecifiedEnum AngleUnit(KVX::UnitTypeEnum& unit) const override {
+        return KVX::Specify(unit, kModelAngleUnit);
+    }
+    KVX::IsValueSpecifiedEnum LengthUnit(KVX::UnitTypeEnum& unit) const override {
+        return KVX::Specify(unit, kModelLengthUnit);
+    }
+    KVX::IsValueSpecifiedEnum DisplayAngleUnit(KVX::UnitTypeEnum& unit) const override {
+        return KVX::SpecifyUnit(unit, DocumentAngleUnit(document_));
+    }
+    KVX::IsValueSpecifiedEnum DisplayLengthUnit(KVX::UnitTypeEnum& unit) const override {
+        return KVX::SpecifyUnit(unit, displayLengthUnit_);
+    }
+
+protected:
+    /// `name` is the path under which the walk knows the component: the document's own, or a unique variant of it.
+    VelkorComponent(FWxSceneDoc* document, const KVX::UTF16String& name)
+        : NamedObject<Interface>(EnsureComponentId(document, name), MakeComponentLabel(name)),
+          document_(document),
+          name_(name),
+          displayLengthUnit_(DocumentLengthUnit(document)) {
+        GetGeometryRevisionId(document, geometryRevisionId_);
+        AnnounceComponentDocument(document, displayLengthUnit_);
+    }
+
+    FWxSceneDoc* const document_;
+    const KVX::UTF16String name_;
+    const KVX::UnitTypeEnum displayLengthUnit_;
+
+    /// Empty when the host gives none.
+    KVX::UTF8String geometryRevisionId_;
+
+    /// Shared with the component's sketches, which make their styles late and may outlive it.
+    const std::shared_ptr<OwnerStyles> styles_ = std::make_shared<OwnerStyles>();
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "export_kit/TUxBodyExportInfo.h"
+#include "export_kit/TUxViewTypeEnum.h"
+#include "kvx/api/IPart.h"
+#include "structure/part/VelkorComponent.h"
+
+class PMxPartDoc;
+class VelkorBrep;
+
+/// The definition of one part document, or of the weld beads of an assembly document. Loading only counts the
+/// children; each is made and registered on its first request. The source file named above a group of members holds
+/// them.
+class VelkorPart final : public VelkorComponent<KVX::IPart> {
+public:
+    /// A weldment part holds nothing but the bodies of `SetBodies`. With `bodiesSupplied`, those stand in for the
+    /// document's own bodies and surfaces.
+    VelkorPart(FWxSceneDoc* document, const KVX::UTF16String& path, bool isRootPart, bool weldment,
+               bool bodiesSupplied);
+    ~VelkorPart() override;
+
+    /// Reads what the document holds and fixes the child count. Does nothing in a structure-only run.
+    void LoadChildren();
+
+    /// Takes the records whose body has a lump, and counts the children anew. Does nothing with an empty list.
+    void SetBodies(const std::vector<TUxBodyExportInfo>& records);
+
+    std::size_t ChildCount() const override { return children_.size(); }
+    KVX::PartChildId Child(std::size_t index) override;
+
+    /// Makes every child, for any version but the first.
+    KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
+
+private:
+    using NewChild = std::unique_ptr<KVX::IObject>;
+    using SurfaceGroup = std::vector<TUxBodyExportInfo>;
+
+    /// A child's place among all children, and within its range.
+    struct ChildIndex {
+        std::size_t overall;
+        std::size_t local;
+    };
+
+    /// Consecutive children of one kind. `create` answers null when the child cannot be made.
+    struct ChildRange {
+        std::size_t count;
+        NewChild (VelkorPart::*create)(ChildIndex);
+    };
+
+    // VelkorPart.cpp
+    void CreateOwnStyles();
+    PMxPartDoc* PartDocument() const;
+
+    // ChildRanges.cpp
+    void CountChildren();
+    NewChild CreateChild(std::size_t index);
+
+    // BodyRecords.cpp
+    void LoadBodies(TUxViewTypeEnum viewType);
+    std::vector<TUxBodyExportInfo> ReadBodyRecords(TUxViewTypeEnum viewType) const;
+    static void FillBodyRecord(const FWxSceneDoc* document, RSeRef<RDxBody> node, TUxBodyExportInfo& record,
+                               TUxViewTypeEnum viewType, bool isRootPart);
+
+    // BrepChildren.cpp
+    NewChild CreateBodyChild(ChildIndex index);
+    NewChild CreateSurfaceGroupChild(ChildIndex index);
+    std::unique_ptr<VelkorBrep> CreateBrep(const TUxBodyExportInfo& record);
+
+    /// The record's own style; without one, the part's when `mayTakePartColor` is set.
+    KVX::IdSet StylesOf(const TUxBodyExportInfo& record, bool mayTakePartColor);
+
+    const bool isRootPart_;
+    const bool weldment_;
+    const bool bodiesSupplied_;
+
+    /// The id of the part's own style, when it has one.
+    KVX::IdSet partColor_;
+
+    std::vector<TUxBodyExportInfo> bodies_;
+    std::vector<SurfaceGroup> surfaceGroups_;
+
+    std::vector<ChildRange> ranges_;
+
+    /// One slot per child, empty until the child has been made.
+    std::vector<std::optional<KVX::PartChildId>> children_;
+};
+
+/// 0 for a null body.
+int CountBodyLumps(MIxBODY body);
