@@ -26,8 +26,9 @@ if(VELKOR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
-# Sets `variable` to the source files below `directory`, which is relative to the calling CMakeLists.txt.
-function(velkor_sources variable directory)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${directory}/*.cpp)
+# Sets `variable` to the source files below the given directories, which are relative to the calling CMakeLists.txt.
+function(velkor_sources variable)
+    list(TRANSFORM ARGN REPLACE "(.+)" "${CMAKE_CURRENT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
