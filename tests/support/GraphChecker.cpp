@@ -10,6 +10,7 @@
 #include "kvx/api/IOverridingTransformation.h"
 #include "kvx/api/ObjectUtil.h"
 #include "kvx/api/VisitObject.h"
+#include "support/SemanticModel.h"
 #include "support/ValueChecks.h"
 
 namespace {
@@ -109,6 +110,16 @@ private:
         for (std::size_t i = 0; i < view.MemberCount(); ++i) {
             for (const UTF8String& member : view.Member(i)) Require<IObject>(id, member, "member");
         }
+    }
+
+    void CheckReferences(const UTF8String& id, const KVX::IPart& /*part*/) {
+        SemanticModel semantics;
+        for (const UTF8String& child : walk_.children[id]) {
+            if (auto* callout = dynamic_cast<KVX::IAnnotationCallout*>(producer_.Load(child))) semantics.Add(*callout);
+        }
+        for (const std::string& problem : semantics.Problems()) Report(id, problem);
+        if (!brepsDelivered_) return;
+        for (const UTF8String& target : semantics.TargetedObjectIds()) Require<IObject>(id, target, "semantic target");
     }
 
     void CheckReferences(const UTF8String& id, const KVX::IAssembly& assembly) {

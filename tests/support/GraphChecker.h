@@ -18,5 +18,6 @@ struct GraphWalk {
 };
 
 /// Loads the whole graph of a producer that has begun, asking for children in index order, and checks it. The body id
-/// that closes an override path is checked only with `brepsDelivered`.
+/// that closes an override path, and the objects that semantic PMI targets, are
+/// checked only with `brepsDelivered`.
 GraphWalk CheckGraph(KVX::IProducer& producer, bool brepsDelivered);

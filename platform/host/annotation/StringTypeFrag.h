@@ -6,12 +6,15 @@
 #include "host/document/FWxFontTable.h"
 #include "host/store/RSeAllocator.h"
 
+/// Stands in a text where an embedded object is drawn.
+inline constexpr std::wstring_view kTextPlaceholder = L"\\Q";
+
 /// A stretch of formatted text that is of one type and in one font.
 struct StringTypeFrag {
     /// Whatever is none of the markup below, a stray "<" included, is text.
     enum class EType {
         kText = 0,
-        kPlaceholder = 1,  ///< `\Q`, where an embedded object is drawn.
+        kPlaceholder = 1,  ///< `kTextPlaceholder`.
         kField = 2,        ///< Capitals in angle brackets, such as `<HDIA>`, where a model value is drawn.
         kStack = 3,        ///< `<Stack>1/2</Stack>`, drawn one above the other.
         kTab = 4,

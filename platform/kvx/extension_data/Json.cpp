@@ -118,6 +118,13 @@ std::vector<Json> Json::Items() const {
     return items;
 }
 
+std::vector<std::string> Json::Keys() const {
+    std::vector<std::string> keys;
+    if (!cJSON_IsObject(node_.get())) return keys;
+    for (const cJSON* member = node_->child; member; member = member->next) keys.emplace_back(member->string);
+    return keys;
+}
+
 std::size_t Json::Size() const {
     Require(cJSON_IsArray(node_.get()) || cJSON_IsObject(node_.get()), "an array or an object");
     return cJSON_GetArraySize(node_.get());

@@ -109,6 +109,8 @@ public:
     Json operator[](std::size_t index) const;
     /// The items of an array, or the values of an object's members.
     std::vector<Json> Items() const;
+    /// The names of an object's members; none for any other value.
+    std::vector<std::string> Keys() const;
     std::size_t Size() const;
     bool AsBool() const;
     double AsDouble() const;

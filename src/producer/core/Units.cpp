@@ -1,7 +1,5 @@
 #include "producer/core/Units.h"
 
-#include <array>
-
 #include "host/document/FWxSceneDoc.h"
 #include "host/document/RDxUnitManager.h"
 #include "producer/core/Mapping.h"
@@ -28,9 +26,16 @@ constexpr Mapping<HostType, Unit> kAngleUnits[] = {
     {HostType::kDegree, Unit::kDegree},
 };
 
-/// By the host's number.
-constexpr std::array kDimensionStyleUnits{Unit::kMillimetre, Unit::kCentimetre, Unit::kMetre, Unit::kInch,
-                                          Unit::kFoot,       Unit::kYard,       Unit::kMile,  Unit::kMicron};
+constexpr Mapping<DUxLengthUnit, Unit> kDimensionStyleUnits[] = {
+    {DUxLengthUnit::kMillimetre, Unit::kMillimetre},
+    {DUxLengthUnit::kCentimetre, Unit::kCentimetre},
+    {DUxLengthUnit::kMetre, Unit::kMetre},
+    {DUxLengthUnit::kInch, Unit::kInch},
+    {DUxLengthUnit::kFoot, Unit::kFoot},
+    {DUxLengthUnit::kYard, Unit::kYard},
+    {DUxLengthUnit::kMile, Unit::kMile},
+    {DUxLengthUnit::kMicron, Unit::kMicron},
+};
 
 const RDxUnitSystem& UnitsOf(const FWxSceneDoc& document) {
     return document.GetUnitManager()->System().CurrentUnitSystem();
@@ -67,6 +72,6 @@ KVX::UnitTypeEnum DocumentAngleUnit(const FWxSceneDoc* document) {
     return unit;
 }
 
-KVX::UnitTypeEnum MapHostUnitToKVXUnit(std::uint32_t hostUnit) {
-    return hostUnit < kDimensionStyleUnits.size() ? kDimensionStyleUnits[hostUnit] : Unit::kCentimetre;
+KVX::UnitTypeEnum MapHostUnitToKVXUnit(DUxLengthUnit hostUnit) {
+    return Map(kDimensionStyleUnits, hostUnit).value_or(Unit::kCentimetre);
 }

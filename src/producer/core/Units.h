@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "host/annotation/DUxUnitUtil.h"
 #include "kvx/api/UnitTypeEnum.h"
 
 class FWxSceneDoc;
@@ -22,4 +21,4 @@ KVX::UnitTypeEnum DocumentLengthUnit(const FWxSceneDoc* document);
 KVX::UnitTypeEnum DocumentAngleUnit(const FWxSceneDoc* document);
 
 /// The code of a dimension style's length unit; the centimetre for an unknown one.
-KVX::UnitTypeEnum MapHostUnitToKVXUnit(std::uint32_t hostUnit);
+KVX::UnitTypeEnum MapHostUnitToKVXUnit(DUxLengthUnit hostUnit);
