@@ -41,8 +41,9 @@ TEST(SemanticModel, FollowsReferencesAcrossRecordsAndReportsWhatIsBroken) {
     EXPECT_THAT(model.TargetedObjectIds(), ElementsAre("PART|1"));
 
     model.Add(broken);
-    EXPECT_THAT(model.Problems(), ElementsAre("a semantic value is not finite", "\"d\" is the id of two semantic objects",
-                                              "semantic reference \"gone\" names no object"));
+    EXPECT_THAT(model.Problems(),
+                ElementsAre("a semantic value is not finite", "\"d\" is the id of two semantic objects",
+                            "semantic reference \"gone\" names no object"));
 }
 
 }  // namespace

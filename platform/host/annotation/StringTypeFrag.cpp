@@ -28,8 +28,8 @@ std::wstring_view LeadingTag(std::wstring_view text, std::wstring_view opening, 
 
 std::optional<Markup> LeadingMarkup(std::wstring_view text) {
     constexpr std::wstring_view kStackEnd = L"</Stack>";
-    for (const Markup& fixed :
-         {Markup{EType::kPlaceholder, kTextPlaceholder}, Markup{EType::kTab, L"\t"}, Markup{EType::kFontChange, kFontEnd}}) {
+    for (const Markup& fixed : {Markup{EType::kPlaceholder, kTextPlaceholder}, Markup{EType::kTab, L"\t"},
+                                Markup{EType::kFontChange, kFontEnd}}) {
         if (text.starts_with(fixed.text)) return fixed;
     }
     if (const auto tag = LeadingTag(text, kFontBegin, L"0123456789", kMaxFontDigits); !tag.empty()) {

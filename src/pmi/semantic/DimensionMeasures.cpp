@@ -72,7 +72,8 @@ KVX::UnitTypeEnum DimensionMeasures::UnitCode() const {
 }
 
 KVX::UnitTypeEnum DimensionMeasures::LengthUnitCode() const {
-    if (const DUxDimensionStyleWrapper* wrapper = StyledWrapper()) return MapHostUnitToKVXUnit(wrapper->GetLengthUnit());
+    if (const DUxDimensionStyleWrapper* wrapper = StyledWrapper())
+        return MapHostUnitToKVXUnit(wrapper->GetLengthUnit());
     return CurrentLengthUnit(document_) ? DocumentLengthUnit(&document_) : kModelLengthUnit;
 }
 
