@@ -17,12 +17,20 @@ void AddSurfaces(PartBuilder& bracket) {
     bracket.AddSurface(L"Parting Plane", Sheet(8, 4, {0, 0, 0.25}));
 }
 
+void AddMaterials(PartBuilder& bracket) {
+    SetPhysicalMaterial(bracket, L"Mild Steel", kMildSteel);
+    SetAssetBlob(bracket, {0x4C, 0x55, 0x4D, 0x01});
+    bracket.Body(1).FaceColour(
+        kTopFace, Textured(bracket, L"Knurled Steel", "knurl.png", {{0.3, 0.3, 0.3, 1}, {0.7, 0.7, 0.7, 1}}));
+}
+
 }  // namespace
 
 PartBuilder& Bracket(Host& host) {
     PartBuilder& bracket = host.NewPart(LR"(C:\Samples\Bracket.vkp)");
     AddSolids(bracket);
     AddSurfaces(bracket);
+    AddMaterials(bracket);
     return bracket;
 }
 

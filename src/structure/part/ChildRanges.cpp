@@ -12,6 +12,7 @@
 void VelkorPart::LoadChildren() {
     if (weldment_ || CurrentRun().IsStructureOnly() || PartDocument() == nullptr) return;
 
+    if (CurrentRun().IsPMIEnabled()) LoadViews();
     const auto viewType = CurrentRun().IsPMIEnabled() ? TUxViewTypeEnum::kMasterView : TUxViewTypeEnum::kActiveView;
     if (!bodiesSupplied_) LoadBodies(viewType);
     CountChildren();

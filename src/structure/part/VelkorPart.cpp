@@ -1,5 +1,6 @@
 #include "structure/part/VelkorPart.h"
 
+#include "export_kit/TUxDesignViewUtils.h"
 #include "export_kit/TUxPartColor.h"
 #include "host/assets/FWxRenderingStyle.h"
 #include "host/document/PMxPartDoc.h"
@@ -46,6 +47,8 @@ KVX::IsValueSpecifiedEnum VelkorPart::ChangeKey(KVX::SnapshotVersionEnum version
 void VelkorPart::CreateOwnStyles() {
     if (document_ == nullptr) return;
     if (!weldment_) partColor_ = styles_->Add(PartColorOf(*document_));
+    if (!CurrentOptions().GetExportAllDesignViewRenderStyles()) return;
+    for (const auto& style : TUxDesignViewUtils::GetAllDVRenderStyles(document_)) styles_->Add(style.GetTarget());
 }
 
 PMxPartDoc* VelkorPart::PartDocument() const { return dynamic_cast<PMxPartDoc*>(document_); }

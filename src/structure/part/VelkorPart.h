@@ -8,10 +8,12 @@
 #include "export_kit/TUxBodyExportInfo.h"
 #include "export_kit/TUxViewTypeEnum.h"
 #include "kvx/api/IPart.h"
+#include "structure/part/PhysicalMaterial.h"
 #include "structure/part/VelkorComponent.h"
 
 class PMxPartDoc;
 class VelkorBrep;
+class VelkorDesignViewSet;
 
 /// The definition of one part document, or of the weld beads of an assembly document. Loading only counts the
 /// children; each is made and registered on its first request. The source file named above a group of members holds
@@ -32,6 +34,9 @@ public:
 
     std::size_t ChildCount() const override { return children_.size(); }
     KVX::PartChildId Child(std::size_t index) override;
+
+    KVX::IdSet ViewSet() const override { return viewIds_; }
+    KVX::IdSet CameraSet() const override { return cameraIds_; }
 
     /// Makes every child, for any version but the first.
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
@@ -60,6 +65,11 @@ private:
     void CountChildren();
     NewChild CreateChild(std::size_t index);
 
+    // PartViews.cpp
+    void LoadViews();
+    /// Makes a new child a member of the views that change the node it stands for.
+    void ReportToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& childId) const;
+
     // BodyRecords.cpp
     void LoadBodies(TUxViewTypeEnum viewType);
     std::vector<TUxBodyExportInfo> ReadBodyRecords(TUxViewTypeEnum viewType) const;
@@ -80,6 +90,12 @@ private:
 
     /// The id of the part's own style, when it has one.
     KVX::IdSet partColor_;
+    const PhysicalMaterial physicalMaterial_{document_};
+
+    /// Only with PMI. The part is its one owner, so that the user's design view returns when the part goes.
+    std::shared_ptr<VelkorDesignViewSet> designViews_;
+    KVX::IdSet viewIds_;
+    KVX::IdSet cameraIds_;
 
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;
