@@ -1,0 +1,40 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "Samples.h"
+#include "dump/Vocabulary.h"
+#include "support/Graph.h"
+
+namespace {
+
+Settings Everything(SourceGeometryOptionsEnum geometry) {
+    Settings settings{
+        .geometry = geometry,
+        .on = {&Options::SetExportClientGraphics},
+        .filter = {.sketches = true, .pmiAndViews = true, .workPlanes = true, .workAxes = true, .workPoints = true}};
+    for (const ExtensionType& type : kExtensionTypes) settings.typeIds.AddWithoutUniquenessCheck(type.id);
+    return settings;
+}
+
+std::vector<std::string> IdsAndKeys(const Graph& graph) {
+    std::vector<std::string> lines;
+    for (KVX::IObject* object : graph.All()) lines.push_back((object->Id() + " " + ChangeKeyOf(*object)).Str());
+    return lines;
+}
+
+TEST(Samples, GiveASoundGraphAndTheSameOneInASecondRun) {
+    using enum SourceGeometryOptionsEnum;
+    for (const samples::Sample& sample : samples::AllSamples()) {
+        samples::Host host;
+        FWxSceneDoc& document = sample.author(host);
+        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message() << sample.name << " in mode " << static_cast<int>(geometry));
+            const auto first = IdsAndKeys(Produce(document, Everything(geometry)));
+            EXPECT_THAT(IdsAndKeys(Produce(document, Everything(geometry))), testing::ContainerEq(first));
+        }
+    }
+}
+
+}  // namespace

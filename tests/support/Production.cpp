@@ -1,0 +1,42 @@
+#include "support/Production.h"
+
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+Production::Production(const Settings& settings)
+    : loans_(std::make_unique<Loans>(Loans{.options = settings.options, .filter = settings.filter})) {
+    Options& options = loans_->options;
+    if (settings.geometry) options.SetSourceGeometryOptions(*settings.geometry);
+    for (const Settings::Setter set : settings.on) (options.*set)(true);
+    for (const Settings::Setter set : settings.off) (options.*set)(false);
+}
+
+void Production::Begin(std::unique_ptr<VelkorProducer> producer, const Settings& settings) {
+    producer_ = std::move(producer);
+    producer_->BeginProcess(settings.typeIds, settings.withoutFilter ? nullptr : &loans_->filter,
+                            settings.withoutEvents ? nullptr : &loans_->events);
+}
+
+GraphWalk Production::Check() const {
+    const SourceGeometryOptionsEnum geometry = loans_->options.GetSourceGeometryOptions();
+    const bool brepsDelivered =
+        !loans_->filter.structureOnly &&
+        (geometry == SourceGeometryOptionsEnum::kBreps || geometry == SourceGeometryOptionsEnum::kBrepsAndBodyMeshes);
+    GraphWalk walk = CheckGraph(*producer_, brepsDelivered);
+    for (const std::string& problem : walk.problems) ADD_FAILURE() << "Broken graph: " << problem;
+    return walk;
+}
+
+KVX::Json DataOf(KVX::IObject& object, const KVX::UTF8String& typeId) {
+    KVX::ExtensionDataContent content;
+    if (!IsSpecified(object.ExtensionDataByTypeId(typeId, content)) || content.Data().IsEmpty()) return {};
+    EXPECT_EQ(content.TypeId(), typeId);
+    return KVX::Json::Parse(content.Data());
+}
+
+KVX::UTF8String ChangeKeyOf(KVX::IObject& object, KVX::SnapshotVersionEnum version) {
+    KVX::UTF8String key;
+    return IsSpecified(object.ChangeKey(version, key)) ? key : KVX::UTF8String();
+}
