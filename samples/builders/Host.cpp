@@ -3,6 +3,7 @@
 #include "host/document/IFxBodyManagerUtil.h"
 #include "host/document/IFxDesignViewUtil.h"
 #include "host/document/IFxMeshUtil.h"
+#include "host/document/IFxPartDocUtil.h"
 
 namespace samples {
 
@@ -11,6 +12,7 @@ Host::Host() {
     services.Load<IFxBodyManagerUtil>(UTxGuidForIFxBodyManagerUtil());
     services.Load<IFxDesignViewUtil>(UTxGuidForIFxDesignViewUtil());
     services.Load<IFxMeshUtil>(UTxGuidForIFxMeshUtil());
+    services.Load<IFxPartDocUtil>(UTxGuidForIFxPartDocUtil());
 }
 
 }  // namespace samples

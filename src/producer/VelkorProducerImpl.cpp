@@ -6,6 +6,7 @@
 #include "producer/core/Lookup.h"
 #include "producer/core/RunRegistries.h"
 #include "producer/file/VelkorFile.h"
+#include "producer/file/VelkorReferenceFile.h"
 
 VelkorProducerImpl::VelkorProducerImpl(FWxSceneDoc* doc, VelkorProducerOptions* options)
     : VelkorProducerImplBase(options), document_(doc) {}
@@ -43,5 +44,9 @@ void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptio
     structureOnly_ = filter != nullptr && filter->structureOnly;
     SetCurrentProducerImpl(this);
 
-    RegisterRoot(std::make_unique<VelkorFile>(document_, events)).LoadRootComponent();
+    if (GetOptions()->ExportIFileOnly()) {
+        RegisterRoot(std::make_unique<VelkorReferenceFile>(document_)).BuildReferenceTree();
+    } else {
+        RegisterRoot(std::make_unique<VelkorFile>(document_, events)).LoadRootComponent();
+    }
 }

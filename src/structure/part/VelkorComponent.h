@@ -4,9 +4,13 @@
 
 #include "geometry/style/OwnerStyles.h"
 #include "kvx/api/IComponent.h"
+#include "producer/core/CurrentRun.h"
 #include "producer/core/DocumentIds.h"
+#include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/NamedObject.h"
 #include "producer/core/Units.h"
+#include "producer/file/VelkorFileProperties.h"
+#include "structure/part/ComponentData.h"
 #include "structure/part/ComponentDocument.h"
 
 /// What parts and assemblies answer alike. Constructing one enters it in the run: under its name, with its length unit
@@ -18,7 +22,23 @@ public:
         return KVX::SpecifiedIf(GetDocumentFileGuid(document_, id));
     }
 
-    const KVX::FileProperties* FileProperties() override { return nullptr; }
+    /// Null unless properties are exported and the document has some.
+    const KVX::FileProperties* FileProperties() override {
+        if (!fileProperties_ && CurrentOptions().ExportFileProperties()) {
+            fileProperties_ = VelkorFileProperties::Create(document_);
+        }
+        return fileProperties_.get();
+    }
+
+    /// Answers the design views and the viewer's attribute values, both read anew.
+    KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
+                                                    KVX::ExtensionDataContent& content) override {
+        if (typeId == kDVExtensionDataTypeId) return KVX::Specify(content, DesignViewData(document_, this->Id()));
+        if (typeId == kAttributeValueExtensionDataTypeId) {
+            return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_));
+        }
+        return KVX::kNotSpecified;
+    }
 
     KVX::IdSet StyleSet() const override { return styles_->styleIds; }
     KVX::IdSet TextureSet() const override { return styles_->textureIds; }
@@ -56,4 +76,7 @@ protected:
 
     /// Shared with the component's sketches, which make their styles late and may outlive it.
     const std::shared_ptr<OwnerStyles> styles_ = std::make_shared<OwnerStyles>();
+
+private:
+    std::unique_ptr<VelkorFileProperties> fileProperties_;
 };

@@ -38,6 +38,10 @@ public:
     KVX::IdSet ViewSet() const override { return viewIds_; }
     KVX::IdSet CameraSet() const override { return cameraIds_; }
 
+    /// Defined in PartExtensionData.cpp.
+    KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
+                                                    KVX::ExtensionDataContent& content) override;
+
     /// Makes every child, for any version but the first.
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
 

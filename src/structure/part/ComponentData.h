@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "kvx/api/ExtensionDataContent.h"
+#include "kvx/api/UTF8String.h"
+#include "kvx/api/UnitTypeEnum.h"
+
+class FWxSceneDoc;
+
+// The extension data that parts and assemblies have alike.
+
+/// The design views of the document that the component `componentId` stands for.
+KVX::ExtensionDataContent DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& componentId);
+
+/// The viewer's attribute values; nothing when file properties are not exported, or when there is no value.
+std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit);
