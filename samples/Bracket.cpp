@@ -1,5 +1,7 @@
 #include "Samples.h"
 #include "builders/Appearances.h"
+#include "builders/ClientGraphics.h"
+#include "builders/MeshFeatures.h"
 
 namespace samples {
 namespace {
@@ -24,6 +26,21 @@ void AddMaterials(PartBuilder& bracket) {
         kTopFace, Textured(bracket, L"Knurled Steel", "knurl.png", {{0.3, 0.3, 0.3, 1}, {0.7, 0.7, 0.7, 1}}));
 }
 
+void AddMeshes(PartBuilder& bracket) {
+    bracket.AddSolid(L"Pin", Cylinder(0.4, 2, {2, 2, 0.5}));
+
+    constexpr GRxColor kWhite{1, 1, 1, 1};
+    constexpr GRxColor kBlue{0, 0.25F, 1, 1};
+    RDxMeshBody::Content gusset = Tetrahedron(1, {0.5F, 0, 0.5F});
+    gusset.colors = {kWhite, kWhite, kWhite, kBlue};
+    AddMeshFeature(bracket, L"Scanned Gusset", {gusset});
+
+    ClientGraphicsBuilder(bracket, L"Load Arrow")
+        .Style(L"Signal Red")
+        .Place(OxGeMatrix3d::translation({6, 2, 1}))
+        .Add(UnitTriangle());
+}
+
 }  // namespace
 
 PartBuilder& Bracket(Host& host) {
@@ -31,6 +48,7 @@ PartBuilder& Bracket(Host& host) {
     AddSolids(bracket);
     AddSurfaces(bracket);
     AddMaterials(bracket);
+    AddMeshes(bracket);
     return bracket;
 }
 

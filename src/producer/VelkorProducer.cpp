@@ -1,9 +1,17 @@
 #include "producer/VelkorProducer.h"
 
+#include "producer/Velkor2STLProducerImpl.h"
 #include "producer/VelkorProducerImpl.h"
 
 VelkorProducer::VelkorProducer(FWxSceneDoc* doc, VelkorProducerOptions* options)
     : implementation_(std::make_unique<VelkorProducerImpl>(doc, options)) {}
+
+VelkorProducer::VelkorProducer(FWxSceneDoc* doc, VelkorProducerOptions* options, const UCxInstanceInfo& instance)
+    : implementation_(std::make_unique<Velkor2STLProducerImpl>(doc, options, instance)) {}
+
+VelkorProducer::VelkorProducer(FWxSceneDoc* doc, VelkorProducerOptions* options,
+                               const std::vector<UCxInstanceInfo>& instances)
+    : implementation_(std::make_unique<Velkor2STLProducerImpl>(doc, options, instances)) {}
 
 VelkorProducer::~VelkorProducer() = default;
 

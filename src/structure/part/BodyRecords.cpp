@@ -73,6 +73,7 @@ void VelkorPart::LoadBodies(TUxViewTypeEnum viewType) {
         grouper.AddFeature(record, feature->GetOutputBody());
     }
     surfaceGroups_ = std::move(grouper).Finish(std::move(surfaces));
+    CollectMeshBodies();
 }
 
 Records VelkorPart::ReadBodyRecords(TUxViewTypeEnum viewType) const {

@@ -15,6 +15,7 @@ void VelkorPart::LoadChildren() {
     if (CurrentRun().IsPMIEnabled()) LoadViews();
     const auto viewType = CurrentRun().IsPMIEnabled() ? TUxViewTypeEnum::kMasterView : TUxViewTypeEnum::kActiveView;
     if (!bodiesSupplied_) LoadBodies(viewType);
+    LoadOtherMeshes();
     CountChildren();
 }
 
@@ -24,6 +25,7 @@ void VelkorPart::SetBodies(const std::vector<TUxBodyExportInfo>& records) {
     bodies_.clear();
     std::ranges::copy_if(records, std::back_inserter(bodies_),
                          [](const TUxBodyExportInfo& record) { return CountBodyLumps(record.body) > 0; });
+    CollectMeshBodies();
     CountChildren();
 }
 
@@ -34,6 +36,11 @@ void VelkorPart::CountChildren() {
     ranges_ = {
         {withBreps(bodies_.size()), &VelkorPart::CreateBodyChild},
         {withBreps(surfaceGroups_.size()), &VelkorPart::CreateSurfaceGroupChild},
+        {bodyMeshes_.size(), &VelkorPart::CreateBodyMeshChild},
+        {faceMeshes_.size(), &VelkorPart::CreateFaceMeshChild},
+        {meshFeatureBodies_.size(), &VelkorPart::CreateMeshFeatureChild},
+        {surfaceMeshes_.size(), &VelkorPart::CreateSurfaceMeshChild},
+        {clientGraphics_.size(), &VelkorPart::TakeClientGraphicsChild},
     };
 
     std::size_t total = 0;

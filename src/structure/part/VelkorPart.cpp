@@ -22,7 +22,11 @@ FWxRenderingStyle* PartColorOf(const FWxSceneDoc& document) {
 
 VelkorPart::VelkorPart(FWxSceneDoc* document, const KVX::UTF16String& path, bool isRootPart, bool weldment,
                        bool bodiesSupplied)
-    : VelkorComponent(document, path), isRootPart_(isRootPart), weldment_(weldment), bodiesSupplied_(bodiesSupplied) {
+    : VelkorComponent(document, path),
+      isRootPart_(isRootPart),
+      weldment_(weldment),
+      bodiesSupplied_(bodiesSupplied),
+      meshIdPath_(ClaimUniqueId(KVX::UTF8String(path))) {
     CreateOwnStyles();
 }
 

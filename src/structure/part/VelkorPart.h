@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "structure/part/VelkorComponent.h"
 
 class PMxPartDoc;
+class RDxMeshBody;
 class VelkorBrep;
 class VelkorDesignViewSet;
+struct MeshRecipe;
 
 /// The definition of one part document, or of the weld beads of an assembly document. Loading only counts the
 /// children; each is made and registered on its first request. The source file named above a group of members holds
@@ -61,6 +64,13 @@ private:
         NewChild (VelkorPart::*create)(ChildIndex);
     };
 
+    /// A face that gives facets, with its position among all faces of its body.
+    struct MeshFace {
+        const TUxBodyExportInfo* record;
+        MIxSynchronizedDualCurrency face;
+        std::uint32_t faceIndex;
+    };
+
     // VelkorPart.cpp
     void CreateOwnStyles();
     PMxPartDoc* PartDocument() const;
@@ -85,6 +95,18 @@ private:
     NewChild CreateSurfaceGroupChild(ChildIndex index);
     std::unique_ptr<VelkorBrep> CreateBrep(const TUxBodyExportInfo& record);
 
+    // MeshChildren.cpp
+    void CollectMeshBodies();
+    void CollectMeshFaces(const TUxBodyExportInfo& record);
+    void LoadOtherMeshes();
+    NewChild CreateBodyMeshChild(ChildIndex index);
+    NewChild CreateFaceMeshChild(ChildIndex index);
+    NewChild CreateSurfaceMeshChild(ChildIndex index);
+    NewChild CreateMeshFeatureChild(ChildIndex index);
+    NewChild TakeClientGraphicsChild(ChildIndex index);
+    NewChild MeshWholeBody(const TUxBodyExportInfo& record, const PMxBodyNode* bodyNode, ChildIndex index);
+    MeshRecipe MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex index);
+
     /// The record's own style; without one, the part's when `mayTakePartColor` is set.
     KVX::IdSet StylesOf(const TUxBodyExportInfo& record, bool mayTakePartColor);
 
@@ -103,6 +125,16 @@ private:
 
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;
+
+    /// Starts the ids of the meshes: the part's path, kept apart from that of other parts which have the same.
+    const KVX::UTF8String meshIdPath_;
+    /// One entry per mesh child that the options ask for. The pointers go into `bodies_` and `surfaceGroups_`.
+    std::vector<const TUxBodyExportInfo*> bodyMeshes_;
+    std::vector<MeshFace> faceMeshes_;
+    std::vector<const TUxBodyExportInfo*> surfaceMeshes_;
+    RSeVector<RSeRef<RDxMeshBody>> meshFeatureBodies_;
+    /// Made while loading. Each stays here until it is first requested.
+    std::vector<NewChild> clientGraphics_;
 
     std::vector<ChildRange> ranges_;
 

@@ -1,0 +1,98 @@
+#include "geometry/mesh/VelkorIndexedMesh.h"
+
+#include <algorithm>
+
+#include "geometry/VelkorGeMatrix.h"
+#include "geometry/style/StyleCreation.h"
+
+namespace {
+
+template <typename T>
+RSeVector<T> CopyOf(const SMxValueSet<T>* set) {
+    return set != nullptr ? set->GetRef() : RSeVector<T>();
+}
+
+KVX::IdSetSet ColorStyles(const SMxColorSet* colors) {
+    KVX::IdSetSet styles;
+    if (colors == nullptr) return styles;
+    for (const GRxColor& color : colors->GetRef()) {
+        KVX::UTF8String id;
+        CreateColorStyle(color, id);
+        styles.AddWithUniquenessCheck({std::move(id)});
+    }
+    return styles;
+}
+
+}  // namespace
+
+VelkorIndexedMesh::VelkorIndexedMesh(KVX::UTF8String id, KVX::UTF16String label, RSeRef<SMxDisplayListIndexedMesh> item,
+                                     const OxGeMatrix3d& matrix)
+    : ModelMesh(std::move(id), std::move(label)),
+      primitive_(item->GetStyle()),
+      coordinates_(CopyOf(item->GetCoordinateSet())),
+      coordinateIndices_(CopyOf(item->GetCoordinateIndexSet())),
+      normals_(CopyOf(item->GetNormalSet())),
+      normalIndices_(CopyOf(item->GetNormalIndexSet())),
+      texCoordIndices_(CopyOf(item->GetTexCoordIndexSet())),
+      transform_(VelkorGeMatrix(item->GetTransform() * matrix)),
+      polygonStyles_(ColorStyles(item->GetColorSet())) {}
+
+KVX::PolygonVertex VelkorIndexedMesh::VertexAt(std::uint32_t index) const {
+    return index < VertexCount() ? Widen<KVX::PolygonVertex>(coordinates_[index]) : KVX::PolygonVertex();
+}
+
+KVX::Normal VelkorIndexedMesh::VertexNormalAt(std::uint32_t index) const {
+    return index < VertexNormalCount() ? Widen<KVX::Normal>(normals_[index]) : KVX::Normal();
+}
+
+std::uint32_t VelkorIndexedMesh::PolygonCount() const {
+    const std::uint32_t count = CountOf(coordinateIndices_.size());
+    switch (primitive_) {
+        case Primitive::kSegments: return count / 2;
+        case Primitive::kTriangleStrip:
+        case Primitive::kTriangleFan: return std::max(count, 2U) - 2;
+        default: return count / 3;
+    }
+}
+
+VelkorIndexedMesh::Triangle VelkorIndexedMesh::PositionsOf(std::uint32_t polygon) const {
+    switch (primitive_) {
+        case Primitive::kSegments: return {2 * polygon, 2 * polygon, 2 * polygon + 1};
+        case Primitive::kTriangleStrip:
+            // Consumers know that every other triangle of a strip winds the other way.
+            return {polygon, polygon + 1, polygon + 2};
+        case Primitive::kTriangleFan: return {0, polygon + 1, polygon + 2};
+        default: return {3 * polygon, 3 * polygon + 1, 3 * polygon + 2};
+    }
+}
+
+bool VelkorIndexedMesh::HasNormalPerTriangle(std::uint32_t polygon) const {
+    const bool isList = primitive_ != Primitive::kSegments && primitive_ != Primitive::kTriangleStrip &&
+                        primitive_ != Primitive::kTriangleFan;
+    return isList && normalIndices_.empty() && polygon < normals_.size();
+}
+
+KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonAt(std::uint32_t index,
+                                                       std::unique_ptr<KVX::IPolygon>& polygon) const {
+    RequirePolygon(index);
+    const Triangle at = PositionsOf(index);
+    const auto pick = [&](const RSeVector<std::uint32_t>& list, const Triangle& otherwise) {
+        return at.back() < list.size() ? Triangle{list[at[0]], list[at[1]], list[at[2]]} : otherwise;
+    };
+
+    const Triangle vertices = pick(coordinateIndices_, at);
+    const Triangle normals =
+        HasNormalPerTriangle(index) ? Triangle{index, index, index} : pick(normalIndices_, vertices);
+    polygon = MakePolygon(vertices, normals, pick(texCoordIndices_, vertices));
+    return KVX::kSpecified;
+}
+
+KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonStyleAt(std::uint32_t polygon, std::uint32_t& styleIndex) const {
+    RequirePolygon(polygon);
+    if (polygonStyles_.IsEmpty() || polygonStyles_.At(0).IsEmpty()) return KVX::kNotSpecified;
+    return KVX::Specify(styleIndex, 0U);
+}
+
+KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonStyles(KVX::IdSetSet& styles) const {
+    return polygonStyles_.IsEmpty() ? KVX::kNotSpecified : KVX::Specify(styles, polygonStyles_);
+}

@@ -1,0 +1,127 @@
+#include "producer/Velkor2STLProducerImpl.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "geometry/brep/VelkorBrep.h"
+#include "geometry/mesh/BodyMeshing.h"
+#include "geometry/mesh/MeshFeatureMesh.h"
+#include "geometry/style/FaceStyles.h"
+#include "geometry/style/OwnerStyles.h"
+#include "host/document/UCx3DPrintContext.h"
+#include "host/kernel/mix.h"
+#include "host/scene/PMxBodyNode.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/file/VelkorFile.h"
+
+namespace {
+
+/// Nothing when the print has the size of the model.
+std::optional<OxGeMatrix3d> PrintScaling() {
+    const double scale = UCx3DPrintContext::Get().GetScalingData().scale;
+    if (std::abs(scale - 1.0) > std::numeric_limits<double>::epsilon()) {
+        return OxGeMatrix3d::scaling(scale, OxGePoint3d::kOrigin);
+    }
+    return std::nullopt;
+}
+
+/// Null when the body itself has the size of the print.
+std::unique_ptr<BODY> ScaledCopyOf(MIxBODY body) {
+    const auto scaling = PrintScaling();
+    if (!scaling || !body) return nullptr;
+    auto copy = body.GetBody()->Copy();
+    mix::transform_body(*scaling, copy.get());
+    return copy;
+}
+
+KVX::UTF8String BodyName(const KVX::UTF8String& instanceName, std::uint32_t index) {
+    return instanceName + "_" + std::to_string(index);
+}
+
+void AddColors(VelkorBrep& brep, const STLBodyRecord& record) {
+    OwnerStyles styles;
+    brep.SetStyles(styles.Add(record.appearance));
+    if (record.document == nullptr || record.appearanceCoversFaces) return;
+
+    KVX::SubEntityToStylesMap faceStyles;
+    AddFaceColorAttributes(brep.Body(), brep.Id(), faceStyles, styles.styleIds, &styles.textureIds, record.document);
+    brep.AppendStylesToMap(faceStyles);
+}
+
+}  // namespace
+
+Velkor2STLProducerImpl::Velkor2STLProducerImpl(FWxSceneDoc* document, VelkorProducerOptions* options,
+                                               const UCxInstanceInfo& instance)
+    : Velkor2STLProducerImpl(document, options, std::vector{instance}) {}
+
+Velkor2STLProducerImpl::Velkor2STLProducerImpl(FWxSceneDoc* document, VelkorProducerOptions* options,
+                                               std::vector<UCxInstanceInfo> instances)
+    : VelkorProducerImplBase(options), document_(document), instances_(std::move(instances)) {}
+
+Velkor2STLProducerImpl::~Velkor2STLProducerImpl() {
+    DestroyObjects();
+    if (GetCurrentSTLProducerImpl() == this) SetCurrentSTLProducerImpl(nullptr);
+}
+
+void Velkor2STLProducerImpl::Begin(const KVX::IdSet& /*typeIds*/, const KVX::FilterOptions* /*filter*/,
+                                   const KVX::EventManager* events) {
+    VelkorFile& root = RegisterRoot(std::make_unique<VelkorFile>(document_, events));
+    SetCurrentSTLProducerImpl(this);
+    for (const UCxInstanceInfo& instance : instances_) ProcessInstance(instance, root);
+}
+
+void Velkor2STLProducerImpl::ProcessInstance(const UCxInstanceInfo& instance, VelkorFile& root) {
+    const KVX::UTF8String name(instance.name);
+    const bool lod1 = GetOptions()->GetUseLOD1Mesh();
+    for (std::uint32_t index = 0; index < instance.bodies.size(); ++index) {
+        const STLBodyRecord& record = instance.bodies[index];
+        Body body = record.meshNode ? ProduceMeshFeature(record, name, index)
+                    : lod1          ? ProduceLOD1Mesh(record, name, index)
+                                    : ProduceBrep(record, name, index);
+        if (body) root.AddChild(KVX::FileChildId(Register(std::move(body))));
+    }
+}
+
+Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceBrep(const STLBodyRecord& record,
+                                                                 const KVX::UTF8String& instanceName,
+                                                                 std::uint32_t index) {
+    const KVX::UTF8String name = BodyName(instanceName, index);
+    std::unique_ptr<BODY> scaled = ScaledCopyOf(record.body);
+    auto brep = std::make_unique<VelkorBrep>(ClaimUniqueId(name), KVX::UTF16String(name),
+                                             scaled ? scaled.get() : record.body.GetBody(),
+                                             KVX::IBrep::ProducerGeometryTypeEnum::kSolid, index, /*weldment=*/false);
+    brep->KeepAlive(std::move(scaled));
+    if (GetOptions()->ProduceColorForSTLExport()) AddColors(*brep, record);
+    return brep;
+}
+
+Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceLOD1Mesh(const STLBodyRecord& record,
+                                                                     const KVX::UTF8String& instanceName,
+                                                                     std::uint32_t index) {
+    if (record.bodyNode == nullptr) return nullptr;
+
+    // The facets keep the size of the model: the mesh's transform scales them.
+    OxGeMatrix3d transform = record.transform;
+    if (const auto scaling = PrintScaling()) transform.postMultBy(*scaling);
+
+    const KVX::UTF8String name = BodyName(instanceName, index);
+    MeshRecipe recipe{.id = ClaimUniqueId(name), .label = KVX::UTF16String(name), .document = record.document};
+    OwnerStyles styles;
+    if (GetOptions()->ProduceColorForSTLExport()) {
+        recipe.styles = styles.Add(record.appearance);
+        recipe.ownerStyles = &styles;
+    }
+    return CreateBodyMesh(record.bodyNode->Currency(), recipe, /*useLod1=*/true, transform);
+}
+
+Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceMeshFeature(const STLBodyRecord& record,
+                                                                        const KVX::UTF8String& instanceName,
+                                                                        std::uint32_t index) {
+    OwnerStyles styles;
+    return CreateMeshFeatureMesh(record.meshNode, ClaimUniqueId(instanceName + "\\" + std::to_string(index)),
+                                 record.transform, document_,
+                                 GetOptions()->ProduceColorForSTLExport() ? &styles : nullptr);
+}
