@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "builders/PrintRecords.h"
 #include "dump/CommandLine.h"
 #include "dump/GraphPrinter.h"
 #include "dump/Vocabulary.h"
@@ -15,7 +16,8 @@
 namespace {
 
 std::unique_ptr<KVX::IProducer> MakeProducer(FWxSceneDoc& document, Request& request) {
-    return std::make_unique<VelkorProducer>(&document, &request.options);
+    if (!request.perBody) return std::make_unique<VelkorProducer>(&document, &request.options);
+    return std::make_unique<VelkorProducer>(&document, &request.options, samples::PrintRecords(document));
 }
 
 void PrintEvents(const KVX::EventManager& events) {
