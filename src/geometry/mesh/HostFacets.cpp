@@ -1,5 +1,6 @@
 #include "geometry/mesh/HostFacets.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/kernel/PMxPartNodeFacetUtil.h"
@@ -28,8 +29,11 @@ std::optional<HostFacets> ReadFacets(const MIxSynchronizedDualCurrency& entity, 
 }
 
 bool GivesFacets(const MIxSynchronizedDualCurrency& entity) {
-    const auto facets = ReadFacets(entity, /*useLod1=*/false);
-    return facets && !facets->vertices.empty();
+    // Face by face, so that as a rule the facets of one face are copied for the answer and not those of the body.
+    return std::ranges::any_of(FacesOf(entity), [](const MIxSynchronizedDualCurrency& face) {
+        const auto facets = ReadFacets(face, /*useLod1=*/false);
+        return facets && !facets->vertices.empty();
+    });
 }
 
 RSeVector<MIxSynchronizedDualCurrency> FacesOf(const MIxSynchronizedDualCurrency& body) {

@@ -27,7 +27,7 @@ bool IsTessellated(const MIxSynchronizedDualCurrency& entity);
 /// tessellation.
 std::optional<HostFacets> ReadFacets(const MIxSynchronizedDualCurrency& entity, bool useLod1);
 
-/// Whether the facets at the first tolerance have a vertex.
+/// Whether the face, or a face of the body, has a vertex at its first tolerance.
 bool GivesFacets(const MIxSynchronizedDualCurrency& entity);
 
 /// All faces of a body, in the host's order.
