@@ -1,7 +1,12 @@
+#include <numbers>
+
 #include "Samples.h"
 #include "builders/Appearances.h"
 #include "builders/ClientGraphics.h"
 #include "builders/MeshFeatures.h"
+#include "builders/Placements.h"
+#include "builders/SketchBuilder.h"
+#include "builders/WorkFeatures.h"
 
 namespace samples {
 namespace {
@@ -41,6 +46,19 @@ void AddMeshes(PartBuilder& bracket) {
         .Add(UnitTriangle());
 }
 
+void AddConstruction(PartBuilder& bracket) {
+    constexpr GRxColor kGreen{0, 0.5F, 0, 1};
+    SketchBuilder(bracket, L"Rib Profile", Translation(0, 2, 0) * Rotation(90, OxGeVector3d::kXAxis))
+        .Line({0.5, 0.5}, {4, 0.5})
+        .Arc({.center = {4, 1}, .radius = 0.5, .startAngle = -std::numbers::pi / 2, .endAngle = 0})
+        .Spline(Spline2d(2, {{4.5, 1}, {1.5, 1.5}, {0.5, 4}}))
+        .Ellipse({{1.5, 1.25}, {1, 0}, 0.5, 0.25}, kGreen)
+        .Point({1.5, 1.25});
+    AddWorkPlane(bracket, L"Mid Plane", {0, 2, 0}, OxGeVector3d::kYAxis);
+    AddWorkAxis(bracket, L"Pin Axis", {2, 2, 0.5}, {2, 2, 2.5});
+    AddWorkPoint(bracket, L"Load Point", {6, 2, 0.5});
+}
+
 }  // namespace
 
 PartBuilder& Bracket(Host& host) {
@@ -49,6 +67,7 @@ PartBuilder& Bracket(Host& host) {
     AddSurfaces(bracket);
     AddMaterials(bracket);
     AddMeshes(bracket);
+    AddConstruction(bracket);
     return bracket;
 }
 

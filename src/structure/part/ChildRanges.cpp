@@ -15,6 +15,7 @@ void VelkorPart::LoadChildren() {
     if (CurrentRun().IsPMIEnabled()) LoadViews();
     const auto viewType = CurrentRun().IsPMIEnabled() ? TUxViewTypeEnum::kMasterView : TUxViewTypeEnum::kActiveView;
     if (!bodiesSupplied_) LoadBodies(viewType);
+    LoadSketchesAndWorkFeatures(viewType);
     LoadOtherMeshes();
     CountChildren();
 }
@@ -38,6 +39,8 @@ void VelkorPart::CountChildren() {
         {withBreps(surfaceGroups_.size()), &VelkorPart::CreateSurfaceGroupChild},
         {bodyMeshes_.size(), &VelkorPart::CreateBodyMeshChild},
         {faceMeshes_.size(), &VelkorPart::CreateFaceMeshChild},
+        {withBreps(SketchCount()), &VelkorPart::CreateSketchChild},
+        {withBreps(workFeatures_.Size()), &VelkorPart::CreateWorkFeature},
         {meshFeatureBodies_.size(), &VelkorPart::CreateMeshFeatureChild},
         {surfaceMeshes_.size(), &VelkorPart::CreateSurfaceMeshChild},
         {clientGraphics_.size(), &VelkorPart::TakeClientGraphicsChild},

@@ -67,6 +67,9 @@ protected:
         AnnounceComponentDocument(document, displayLengthUnit_);
     }
 
+    /// The component's style set, for those that add to it and may outlive the component.
+    std::shared_ptr<KVX::IdSet> StyleSink() const { return {styles_, &styles_->styleIds}; }
+
     FWxSceneDoc* const document_;
     const KVX::UTF16String name_;
     const KVX::UnitTypeEnum displayLengthUnit_;

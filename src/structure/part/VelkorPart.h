@@ -8,6 +8,7 @@
 
 #include "export_kit/TUxBodyExportInfo.h"
 #include "export_kit/TUxViewTypeEnum.h"
+#include "geometry/work/WorkFeatureNodes.h"
 #include "kvx/api/IPart.h"
 #include "structure/part/PhysicalMaterial.h"
 #include "structure/part/VelkorComponent.h"
@@ -16,6 +17,7 @@ class PMxPartDoc;
 class RDxMeshBody;
 class VelkorBrep;
 class VelkorDesignViewSet;
+class VelkorSketchExporter;
 struct MeshRecipe;
 
 /// The definition of one part document, or of the weld beads of an assembly document. Loading only counts the
@@ -95,6 +97,12 @@ private:
     NewChild CreateSurfaceGroupChild(ChildIndex index);
     std::unique_ptr<VelkorBrep> CreateBrep(const TUxBodyExportInfo& record);
 
+    // WireframeChildren.cpp
+    void LoadSketchesAndWorkFeatures(TUxViewTypeEnum viewType);
+    std::size_t SketchCount() const;
+    NewChild CreateSketchChild(ChildIndex index);
+    NewChild CreateWorkFeature(ChildIndex index);
+
     // MeshChildren.cpp
     void CollectMeshBodies();
     void CollectMeshFaces(const TUxBodyExportInfo& record);
@@ -125,6 +133,10 @@ private:
 
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;
+
+    /// Null until the children are loaded.
+    std::shared_ptr<VelkorSketchExporter> sketchExporter_;
+    WorkFeatureNodes workFeatures_;
 
     /// Starts the ids of the meshes: the part's path, kept apart from that of other parts which have the same.
     const KVX::UTF8String meshIdPath_;

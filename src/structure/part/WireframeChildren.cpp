@@ -1,0 +1,30 @@
+// A part's sketches and work features.
+
+#include <cstddef>
+#include <memory>
+
+#include "geometry/sketch/VelkorSketchExporter.h"
+#include "host/document/PMxPartDoc.h"
+#include "host/scene/UCxCGUtil.h"
+#include "structure/part/VelkorPart.h"
+
+void VelkorPart::LoadSketchesAndWorkFeatures(TUxViewTypeEnum viewType) {
+    sketchExporter_ = std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), StyleSink(), viewType);
+    sketchExporter_->Export();
+    workFeatures_ = WorkFeatureNodes(document_, viewType);
+}
+
+std::size_t VelkorPart::SketchCount() const { return sketchExporter_ ? sketchExporter_->SketchCount() : 0; }
+
+VelkorPart::NewChild VelkorPart::CreateSketchChild(ChildIndex index) {
+    return sketchExporter_->CreateSketch(index.local, Id());
+}
+
+VelkorPart::NewChild VelkorPart::CreateWorkFeature(ChildIndex index) {
+    const auto partBox = [this](const UCxWorkplaneNode& /*plane*/) {
+        return UCxCGUtil::Get().GetPartBoundingBox(PartDocument()->GetPart());
+    };
+    NewChild feature = workFeatures_.CreateWorkFeature(index.local, Id(), partBox);
+    if (feature) ReportToViews(workFeatures_.Node(index.local), feature->Id());
+    return feature;
+}
