@@ -28,11 +28,11 @@ using KVX::ISketch;
 using KVX::UnitTypeEnum;
 using std::numbers::pi;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Points = std::vector<OxGePoint3d>;
 
 constexpr GRxColor kRed{1, 0, 0, 1};
 constexpr GRxColor kBlue{0, 0, 1, 1};
+const KVX::IdSet kNoIds;
 
 class Sketches : public testing::Test {
 protected:
@@ -157,7 +157,7 @@ TEST_F(Sketches, GeometryIsMadeOnceOnTheFirstRequestForCurvesOrPoints) {
     KVX::IdSet path;
     EXPECT_EQ(run.Producer().Load(curveId), nullptr);
 
-    EXPECT_THAT(sketch.Points(), IsEmpty());
+    EXPECT_EQ(sketch.Points(), kNoIds);
     const KVX::IObject* curve = &run.Load(curveId);
 
     EXPECT_THAT(sketch.Curves(), ElementsAre(curveId));
@@ -184,8 +184,8 @@ TEST_F(Sketches, AnEntityTakesItsOwnColourOrThatOfItsItem) {
         EXPECT_EQ(curve->NetStyles(), curve->Styles());
     }
     for (const IPoint* point : graph.All<IPoint>()) styles.push_back(point->Styles());
-    EXPECT_THAT(styles, ElementsAre(StyleOf(kBlue), StyleOf(kRed), IsEmpty(), IsEmpty(), IsEmpty(),
-                                    StyleOf(GRxColor::notAColor2)));
+    EXPECT_THAT(styles,
+                ElementsAre(StyleOf(kBlue), StyleOf(kRed), kNoIds, kNoIds, kNoIds, StyleOf(GRxColor::notAColor2)));
     EXPECT_THAT(graph.Root<IPart>().StyleSet(), testing::IsSupersetOf({StyleOf(kBlue).At(0), StyleOf(kRed).At(0)}));
 }
 
