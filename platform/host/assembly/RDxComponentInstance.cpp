@@ -1,23 +1,18 @@
 #include "host/assembly/RDxComponentInstance.h"
 
 #include "host/assembly/RDxAssembly.h"
-#include "host/assembly/RDxWeldComponent.h"
-#include "host/kernel/mix.h"
 #include "host/scene/SMxSceneNode.h"
+#include "host/scene/UCxCGUtil.h"
 #include "host/store/RSeMetaType.h"
 
 namespace {
 
 OxGeBoundBox3d BoundsOf(RSeRef<RDxComponent> component) {
+    const auto assembly = RSeNarrow<RDxAssembly>(component);
+    if (!assembly) return UCxCGUtil::Get().GetPartBoundingBox(component);
     OxGeBoundBox3d bounds;
-    if (const auto assembly = RSeNarrow<RDxAssembly>(component)) {
-        for (const auto& instance : assembly->GetInstances()) {
-            if (!instance->IsSuppressed() && !instance->IsExcluded()) bounds.extend(instance->GetBounds());
-        }
-        return bounds;
-    }
-    for (const auto& node : BodiesOf(component)) {
-        for (BODY* body : node->GetBodies()) bounds.extend(mix::body_box(body));
+    for (const auto& instance : assembly->GetInstances()) {
+        if (!instance->IsSuppressed() && !instance->IsExcluded()) bounds.extend(instance->GetBounds());
     }
     return bounds;
 }

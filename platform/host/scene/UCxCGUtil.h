@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/document/RDxPart.h"
+#include "host/document/RDxComponent.h"
 #include "host/geometry/OxGeBoundBox3d.h"
 
 /// Measures what the host draws.
@@ -8,6 +8,6 @@ class UCxCGUtil {
 public:
     static const UCxCGUtil& Get();
 
-    /// Around the part's solid and surface bodies; empty when it has none.
-    OxGeBoundBox3d GetPartBoundingBox(RSeRef<RDxPart> part) const;
+    /// Around the solids and surfaces of a part, or the beads of a weld component; empty when there are none.
+    OxGeBoundBox3d GetPartBoundingBox(RSeRef<RDxComponent> part) const;
 };
