@@ -12,6 +12,9 @@ namespace samples {
 /// A part with solids and surfaces.
 PartBuilder& Bracket(Host& host);
 
+/// An assembly three levels deep, with overrides of every kind, a weldment and a missing file.
+AssemblyBuilder& Gearbox(Host& host);
+
 struct Sample {
     std::string_view name;
     FWxSceneDoc& (*author)(Host&);

@@ -33,16 +33,21 @@ std::vector<TUxBodyExportInfo> GetAssemblyGeometries(FWxSceneDoc* root, const RD
     for (const auto& original : BodiesOf(RDxOccurrenceUtil::GetComponent(occurrences))) {
         const RSeRef<RDxBody> effective = EffectiveBody(*AmRx::GetAssembly(root->GetRSeDb()), path, original);
         const auto look = SMxDataUtil::SceneNodeOf<PMxBodyNode>(original);
-        if (!look || effective->GetBody() == nullptr) continue;
-        TUxBodyExportInfo& record = records.emplace_back();
-        record.body = effective->GetBody();
+        if (!look) continue;
+        TUxBodyExportInfo record;
         record.isSolid = original->GetKind() == RDxBody::EKind::kSolid;
         record.visible = original->IsVisible();
         record.name = original->GetName();
-        record.bodyNode = SMxDataUtil::SceneNodeOf<PMxBodyNode>(effective).GetTarget();
         record.style = look->GetColor().GetTarget();
-        record.bodyNumber = original->GetId();
         record.sceneNode = look;
+        for (BODY* body : effective->GetBodies()) {
+            // The scene node draws all patches of a surface, so only the first record names it.
+            const bool isFirst = body == effective->GetBody();
+            record.body = body;
+            record.bodyNode = isFirst ? SMxDataUtil::SceneNodeOf<PMxBodyNode>(effective).GetTarget() : nullptr;
+            record.bodyNumber = isFirst ? original->GetId() : original->GetBodyId(body);
+            records.push_back(record);
+        }
     }
     return records;
 }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <utility>
 
+#include "host/assembly/AMxAssmDoc.h"
 #include "host/document/PMxPartDoc.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/file/VelkorFile.h"
+#include "structure/assembly/VelkorAssembly.h"
 #include "structure/part/VelkorPart.h"
 
 void VelkorFile::LoadRootComponent() {
@@ -14,5 +16,12 @@ void VelkorFile::LoadRootComponent() {
                                                  /*bodiesSupplied=*/false);
         part->LoadChildren();
         AddChild(KVX::FileChildId(Register(std::move(part))));
+    } else if (auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(document_)) {
+        SharedNameMap sharedNames;
+        // The walk looks for the root among the registered objects, by way of this file.
+        auto& assembly = Register(
+            std::make_unique<VelkorAssembly>(Path(), *assemblyDocument, events_, &sharedNames, /*isRoot=*/true));
+        AddChild(KVX::FileChildId(assembly));
+        assembly.LoadChildren();
     }
 }

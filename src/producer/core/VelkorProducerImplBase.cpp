@@ -31,7 +31,8 @@ bool VelkorProducerImplBase::GetLumoraBlob(const std::wstring& path, std::vector
 
 KVX::UTF8String VelkorProducerImplBase::ClaimUniqueId(const KVX::UTF8String& id) {
     const auto [entry, isFirst] = claimsById_.try_emplace(id, 1);
-    if (isFirst) return id;
+    // Instances and bodies cannot collide among themselves, and take their ids without a claim.
+    if (isFirst && !collector_->HasObject(id)) return id;
 
     // A file may be called "A~2" of its own accord, so each candidate is claimed in its turn.
     for (std::uint32_t& claims = entry->second;;) {

@@ -1,0 +1,76 @@
+#include "geometry/brep/BodyBrep.h"
+#include "geometry/mesh/BodyMeshing.h"
+#include "geometry/mesh/ClientGraphics.h"
+#include "geometry/mesh/HostFacets.h"
+#include "geometry/sketch/VelkorSketchExporter.h"
+#include "geometry/work/WorkFeatureNodes.h"
+#include "kvx/api/StringUtil.h"
+#include "producer/core/SourceGeometry.h"
+#include "structure/assembly/BodyId.h"
+#include "structure/assembly/VelkorAssembly.h"
+#include "structure/assembly/WorkGeometryExtents.h"
+
+namespace {
+
+std::optional<OxGeBoundBox3d> PlaneBox(const UCxWorkplaneNode& node) {
+    const auto plane = node.GetPlane();
+    return plane ? std::optional(ComputeWorkGeometryExtents(plane)) : std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<VelkorBrep> VelkorAssembly::CreateOwnBrep(BODY* body, std::uint32_t number,
+                                                          const OxGeMatrix3d& transform, bool visible,
+                                                          const KVX::IdSet& styles, bool isWeld) const {
+    auto brep = CreateBodyBrep(body, *this, ComposeBodyId(Id(), number), KVX::StringUtil::FromInt(number, "%d"),
+                               transform, visible, styles, number, isWeld);
+    brep->SetExtraKeyText(geometryRevisionId_);
+    return brep;
+}
+
+void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
+                                      const KVX::UTF16String& label, const KVX::IdSet& styles) {
+    if (!IsTessellated(body)) return;
+    MeshRecipe recipe{.id = bodyId,
+                      .label = label,
+                      .styles = styles,
+                      .displayLengthUnit = displayLengthUnit_,
+                      .document = document_,
+                      .ownerStyles = styles_.get()};
+
+    // Where B-reps are delivered too, the body's has taken the id, and stands alone.
+    if (SourceGeometryIs2Or4() && CurrentRun().Load(bodyId) == nullptr) {
+        AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
+    }
+    if (SourceGeometryIs3()) {
+        const auto faces = FacesOf(body);
+        for (std::uint32_t index = 0; index < faces.size(); ++index) {
+            recipe.id = bodyId + KVX::StringUtil::FromUnsignedlong(index, "\\%lu");
+            if (CurrentRun().Load(recipe.id) == nullptr) AddChild(CreateFaceMesh(faces[index], index, recipe));
+        }
+    }
+}
+
+void VelkorAssembly::CollectClientGraphics() {
+    for (auto& mesh : CreateAssemblyClientGraphics(Document(), Id(), displayLengthUnit_, styles_->textureIds)) {
+        AddChild(std::move(mesh));
+    }
+}
+
+void VelkorAssembly::AddSketches() {
+    // The sketches keep the exporter, and through it the style set, alive.
+    const auto exporter = std::make_shared<VelkorSketchExporter>(
+        document_, KVX::IdSet{}, std::shared_ptr<KVX::IdSet>(styles_, &styles_->styleIds),
+        TUxViewTypeEnum::kActiveView);
+    exporter->Export();
+    std::vector<std::unique_ptr<KVX::IObject>> sketches;
+    exporter->CreateSketches(sketches, Id());
+    for (auto& sketch : sketches) children_.push_back(KVX::AssemblyChildId::Create(Register(std::move(sketch))));
+}
+
+void VelkorAssembly::AddWorkFeatures() {
+    const WorkFeatureNodes nodes(document_, TUxViewTypeEnum::kActiveView);
+    for (std::size_t i = 0; i < nodes.Size(); ++i) {
+        if (auto feature = nodes.CreateWorkFeature(i, Id(), PlaneBox)) AddChild(std::move(feature));
+    }
+}

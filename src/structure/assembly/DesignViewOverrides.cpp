@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "export_kit/TUxAssemblyUtils.h"
+#include "geometry/brep/VelkorBrep.h"
+#include "host/assembly/AMxDVOccReferencedDVModifier.h"
+#include "host/assembly/AMxDesignViewUtil.h"
+#include "host/assembly/AMxGrUtil.h"
+#include "host/assembly/RDxComponentPattern.h"
+#include "host/assembly/RDxOccurrenceUtil.h"
+#include "host/document/FWxDesignViewManager.h"
+#include "host/document/UCxDVOccColorModifier.h"
+#include "host/document/UCxDVOccVisibilityModifier.h"
+#include "producer/core/RSeRefCast.h"
+#include "producer/core/RunRegistries.h"
+#include "structure/assembly/BodyId.h"
+#include "structure/assembly/VelkorAssembly.h"
+#include "structure/assembly/WalkState.h"
+
+namespace {
+
+/// Whether `node` is a body that the occurrence's definition holds. Views change sketches and work features too, which
+/// no body id names, and they remember bodies that an assembly has cut away since.
+bool IsDeliveredBody(const RDxOccurrencePath& path, RSeRef<RDxNode> node) {
+    const auto body = RSeRefCast<RDxBody>(node);
+    if (std::ranges::count(BodiesOf(RDxOccurrenceUtil::GetComponent(path)), body) == 0) return false;
+    if (!CurrentOptions().ExportOverrideBodyUnderAssembly()) {
+        const auto replacement = RootAmRxAssembly().FindEffectiveBody(RDxOccurrenceUtil::GetPath(path), body->GetId());
+        if (replacement) return replacement->GetBody() != nullptr;
+    }
+    return body->GetBody() != nullptr;
+}
+
+RSeRef<FWxDesignView> ReferencedView(const FWxSceneDoc& document, const AMxDVOccReferencedDVModifier& modifier) {
+    const RSeRef<FWxDesignViewManager> views = document.GetDesignViewManager();
+    return views ? views->GetViewRep(modifier.GetRefdDesignViewStr()) : RSeRef<FWxDesignView>{};
+}
+
+}  // namespace
+
+void VelkorAssembly::ApplyDesignViewModifiers(FWxSceneDoc& document, RSeRef<FWxDesignView> view,
+                                              const RDxOccurrencePath& prefix, ViewStack& entered) {
+    if (!view || std::ranges::count(entered, view) > 0) return;
+    entered.push_back(view);
+    FWxDesignViewModifierIterator modifiers(view);
+    while (const auto next = modifiers.GetNext()) {
+        const auto modifier = RSeRefCast<UCxDesignViewOccModifier>(next);
+        RDxOccurrencePath path = prefix;
+        if (modifier && modifier->GetOccurrencePath(&document, path)) ApplyModifier(modifier, path, entered);
+    }
+    entered.pop_back();
+}
+
+void VelkorAssembly::ApplyModifier(RSeRef<UCxDesignViewOccModifier> modifier, const RDxOccurrencePath& path,
+                                   ViewStack& entered) {
+    const std::optional<OverrideTarget> target = FindTarget(path);
+    FWxSceneDoc* document = path.IsEmpty() ? document_ : SVxDocUtil::DocumentOf(RDxOccurrenceUtil::GetComponent(path));
+    if (!target || document == nullptr) return;
+
+    if (modifier->GetKind() == FWxDesignViewModifier::EKind::kComponentPattern) {
+        ApplyPatternVisibility(*document, modifier, path, *target);
+    } else if (RDxOccurrenceUtil::IsWeldOccurrence(path) && WeldBeadsLieUnderAssembly()) {
+        ApplyToWeldBeads(*document, modifier, *target);
+    } else if (const auto reference = RSeRefCast<AMxDVOccReferencedDVModifier>(modifier)) {
+        ApplyDesignViewModifiers(*document, ReferencedView(*document, *reference), path, entered);
+    } else if (const RSeRef<RDxNode> node = modifier->GetNode()) {
+        if (IsDeliveredBody(path, node)) AddOverride(modifier, target->BodyPath(node->GetId()));
+    } else if (!path.IsEmpty()) {
+        AddOverride(modifier, target->path);
+    }
+}
+
+void VelkorAssembly::ApplyPatternVisibility(FWxSceneDoc& componentDocument, RSeRef<UCxDesignViewOccModifier> modifier,
+                                            const RDxOccurrencePath& path, const OverrideTarget& target) {
+    const auto* assembly = dynamic_cast<const AMxAssmDoc*>(&componentDocument);
+    std::uint32_t nodeId = 0;
+    if (assembly == nullptr || !AMxDesignViewUtil::GetComponentPatternNodeId(modifier, nodeId)) return;
+    const auto pattern = RSeRefCast<RDxComponentPattern>(
+        assembly->GetAssembly()->GetFragment()->GetNode(nodeId, /*includeExcluded=*/false));
+    if (!pattern) return;
+
+    for (const Occurrence member : pattern->GetAllInstances()) {
+        KVX::IdSet ids = target.path;
+        if (!OccurrencePathToIds({member}, ids, target.componentId)) continue;
+        RDxOccurrencePath memberPath = path;
+        memberPath.Push(member);
+        visibilityMap_.try_emplace(std::move(ids), AMxGrUtil::IsVisible(memberPath));
+    }
+}
+
+void VelkorAssembly::ApplyToWeldBeads(const FWxSceneDoc& weldment, RSeRef<UCxDesignViewOccModifier> modifier,
+                                      const OverrideTarget& target) {
+    for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
+        if (modifier->GetNode() && modifier->GetNode() != bead) continue;
+        KVX::IObject* body = CurrentRun().Load(ComposeBodyId(target.componentId, bead->GetId()));
+        if (body == nullptr) continue;
+        // Only the root's own beads are seen along one path alone, and can take the change themselves.
+        auto* ownBody = target.path.IsEmpty() ? dynamic_cast<VelkorBrep*>(body) : nullptr;
+        AddOverride(modifier, target.BodyPath(bead->GetId()), ownBody);
+    }
+}
+
+void VelkorAssembly::AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody) {
+    if (const auto visibility = RSeRefCast<UCxDVOccVisibilityModifier>(modifier)) {
+        if (ownBody != nullptr) {
+            ownBody->SetVisible(visibility->IsVisible());
+        } else {
+            visibilityMap_.insert_or_assign(std::move(path), visibility->IsVisible());
+        }
+    } else if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier); color && color->GetRenderingStyle()) {
+        KVX::IdSet styles = styles_->Add(color->GetRenderingStyle().GetTarget());
+        if (ownBody != nullptr) {
+            ownBody->SetStyles(std::move(styles));
+        } else {
+            styleOverrides_.emplace_back(std::move(path), std::move(styles));
+        }
+    }
+}

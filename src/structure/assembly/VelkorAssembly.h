@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "export_kit/TUxBodyExportInfo.h"
+#include "host/assembly/AMxAssmDoc.h"
+#include "host/assembly/RDxOccurrencePath.h"
+#include "host/document/FWxDesignView.h"
+#include "kvx/api/ChildId.h"
+#include "kvx/api/EventManager.h"
+#include "kvx/api/IAssembly.h"
+#include "kvx/api/IOverridingTransformation.h"
+#include "kvx/api/Matrix3d.h"
+#include "producer/core/CurrentRun.h"
+#include "structure/assembly/VelkorInstance.h"
+#include "structure/part/VelkorComponent.h"
+
+class VelkorBrep;
+class VelkorPart;
+
+/// The name of the definition that all plain occurrences of a document share, by the document's path.
+using SharedNameMap = std::unordered_map<KVX::UTF16String, KVX::UTF16String>;
+
+/// The definition of one assembly document, shared by all its occurrences but those with overridden bodies.
+/// `LoadChildren` builds everything below it at once; from then on it only answers. The source file named above a group
+/// of members holds them.
+class VelkorAssembly final : public VelkorComponent<KVX::IAssembly>, public KVX::IOverridingTransformation {
+public:
+    /// `eventManager` may be null. All assemblies of a tree get one `sharedNameMap`, which must last until the root has
+    /// loaded its children. Making a root starts a new walk.
+    VelkorAssembly(const KVX::UTF16String& fullName, AMxAssmDoc& document, const KVX::EventManager* eventManager,
+                   SharedNameMap* sharedNameMap, bool isRoot);
+
+    /// Builds and registers the children, and every definition below them that does not exist yet. Call it once, after
+    /// registering the assembly. A missing file is reported as an event; the host's exceptions pass through.
+    void LoadChildren();
+
+    std::size_t ChildCount() const override { return children_.size(); }
+    KVX::AssemblyChildId Child(std::size_t index) const override;
+
+    std::size_t VisibilityOverrideCount() const override { return visibilityOverrides_.size(); }
+    void VisibilityOverride(std::size_t index, KVX::IdSet& path, bool& visible) const override;
+
+    std::size_t StyleOverrideCount() const override { return styleOverrides_.size(); }
+    void StyleOverride(std::size_t index, KVX::IdSet& path, KVX::IdSet& styles) const override;
+
+    std::size_t TransformOverrideCount() const override { return transformOverrides_.size(); }
+    void TransformOverride(std::size_t index, KVX::IdSet& path, KVX::Matrix3d& transform) const override;
+
+    /// Does not depend on the order of the children or of the overrides.
+    KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
+
+private:
+    using Occurrence = RSeRef<RDxComponentInstance>;
+    using ViewStack = std::vector<RSeRef<FWxDesignView>>;
+
+    template <typename Value>
+    using Overrides = std::vector<std::pair<KVX::IdSet, Value>>;
+
+    /// What the assemblies above make of the occurrence that is being visited.
+    struct OccurrenceOverrideInfo {
+        bool visible = true;  ///< In its own assembly.
+        bool overridden = false;
+        std::vector<TUxBodyExportInfo> overrideBodies;
+        bool isWeld = false;
+    };
+
+    /// Where an occurrence is in the delivered graph.
+    struct OverrideTarget {
+        KVX::IdSet path;
+        KVX::UTF8String componentId;  ///< The definition that holds its bodies.
+
+        /// The path to one of these bodies.
+        KVX::IdSet BodyPath(std::uint32_t bodyNumber) const;
+    };
+
+    struct OverriddenOccurrence;
+    struct OverrideLook;
+
+    template <typename T>
+    void AddChild(std::unique_ptr<T> child) {
+        children_.emplace_back(Register(std::move(child)));
+    }
+
+    AMxAssmDoc& Document() const { return static_cast<AMxAssmDoc&>(*document_); }
+
+    // AssemblyWalk.cpp
+    void VisitOccurrence(Occurrence occurrence);
+    void PlaceOccurrence(Occurrence occurrence, FWxSceneDoc& document);
+    void ReportIfMissing(Occurrence occurrence);
+    static void ReportMissingFile(const KVX::EventManager& eventManager, const std::wstring& path);
+    static bool IsLeftOut(Occurrence occurrence);
+    static OccurrenceOverrideInfo GetOccurrenceOverrideInfo(const RDxOccurrencePath& path, bool isAssembly);
+    void CreateInstance(const KVX::IComponent& component, KVX::UTF8String id, KVX::UTF16String label,
+                        Occurrence occurrence, const OxGeMatrix3d& transform, bool sameName,
+                        const FWxSceneDoc& componentDocument);
+
+    // ComponentSharing.cpp
+    void ResetComponentNames();
+    KVX::IComponent* GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info, bool& sameName);
+    bool ResolveComponentName(KVX::UTF16String& name, const KVX::UTF16String& path, const OccurrenceOverrideInfo& info);
+    static KVX::UTF16String MakeUniqueFileName(const KVX::UTF16String& name);
+
+    // OccurrenceOverrides.cpp
+    InstanceAppearance ComputeInstanceAppearance(const RDxOccurrencePath& path);
+    KVX::IdSet NetStylesOf(const RDxOccurrencePath& path);
+    std::optional<OverrideTarget> FindTarget(const RDxOccurrencePath& path) const;
+    void CollectTransformOverrides();
+    void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId);
+
+    // DesignViewOverrides.cpp
+    void ApplyDesignViewModifiers(FWxSceneDoc& document, RSeRef<FWxDesignView> view, const RDxOccurrencePath& prefix,
+                                  ViewStack& entered);
+    void ApplyModifier(RSeRef<UCxDesignViewOccModifier> modifier, const RDxOccurrencePath& path, ViewStack& entered);
+    void ApplyPatternVisibility(FWxSceneDoc& componentDocument, RSeRef<UCxDesignViewOccModifier> modifier,
+                                const RDxOccurrencePath& path, const OverrideTarget& target);
+    void ApplyToWeldBeads(const FWxSceneDoc& weldment, RSeRef<UCxDesignViewOccModifier> modifier,
+                          const OverrideTarget& target);
+    void AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody = nullptr);
+
+    // BodyOverrides.cpp
+    void ExportOverrideBodies();
+    void ExportOverrideBody(const OverriddenOccurrence& occurrence, const AmRxOverrideBody& body);
+    OverrideLook LookOf(const OverriddenOccurrence& occurrence, RSeRef<RDxNode> replaced);
+    void CreateFeatureOverride(const OverriddenOccurrence& occurrence, const AmRxOverrideBody& body,
+                               std::uint32_t replacedId, const OverrideLook& look);
+    KVX::UTF8String ComposeFeatureOverrideId(std::uint32_t bodyNumber) const;
+
+    // WeldBeads.cpp
+    static bool WeldBeadsLieUnderAssembly();
+    void ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform);
+    VelkorPart* CreateWeldBeadPart(const AMxAssmDoc& weldment, bool visible, KVX::UTF8String& instanceId,
+                                   KVX::UTF16String& label);
+
+    // AssemblyGeometry.cpp
+    std::unique_ptr<VelkorBrep> CreateOwnBrep(BODY* body, std::uint32_t number, const OxGeMatrix3d& transform,
+                                              bool visible, const KVX::IdSet& styles, bool isWeld) const;
+    void CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
+                          const KVX::UTF16String& label, const KVX::IdSet& styles);
+    void CollectClientGraphics();
+    void AddSketches();
+    void AddWorkFeatures();
+
+    const KVX::EventManager* const eventManager_;
+    SharedNameMap* const sharedNameMap_;
+    const bool isRoot_;
+
+    std::vector<KVX::AssemblyChildId> children_;
+    Overrides<bool> visibilityOverrides_;
+    Overrides<KVX::IdSet> styleOverrides_;
+    Overrides<KVX::Matrix3d> transformOverrides_;
+
+    /// Becomes `visibilityOverrides_` at the end of the walk.
+    std::map<KVX::IdSet, bool> visibilityMap_;
+    std::unordered_set<std::wstring> reportedMissingFiles_;
+};
