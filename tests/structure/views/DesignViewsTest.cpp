@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "builders/Appearances.h"
+#include "builders/DesignViewBuilder.h"
+#include "builders/Host.h"
+#include "builders/ViewCameras.h"
+#include "host/document/FWxDesignViewManager.h"
+#include "kvx/api/ICamera.h"
+#include "kvx/api/IView.h"
+#include "kvx/material/ILumoraRenderStyle.h"
+#include "structure/views/VelkorDesignViewSet.h"
+#include "structure/views/VelkorView.h"
+#include "support/Graph.h"
+
+namespace {
+
+using KVX::ICamera;
+using KVX::IView;
+using KVX::Plane;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const Settings kWithViews{.filter = {.pmiAndViews = true}};
+
+template <typename T>
+T Ask(const ICamera& camera, KVX::IsValueSpecifiedEnum (ICamera::*query)(T&) const) {
+    T value{};
+    EXPECT_TRUE(KVX::IsSpecified((camera.*query)(value)));
+    return value;
+}
+
+std::string StyleName(const Production& run, const KVX::UTF8String& id) {
+    return KVX::UTF8String(run.Load<KVX::ILumoraRenderStyle>(id).Name()).Str();
+}
+
+/// Each as "label shown|hidden style...".
+std::vector<std::string> MembersOf(const Production& run, const IView& view) {
+    std::vector<std::string> members;
+    for (std::size_t i = 0; i < view.MemberCount(); ++i) {
+        std::string text = KVX::UTF8String(run.Load(view.Member(i).At(0)).Label()).Str();
+        text += view.IsMemberVisible(i) ? " shown" : " hidden";
+        for (const auto& id : view.MemberStyles(i)) text += " " + StyleName(run, id);
+        members.push_back(text);
+    }
+    return members;
+}
+
+class DesignViews : public ::testing::Test {
+protected:
+    samples::DesignViewBuilder View(const std::wstring& name) { return {part_, name}; }
+    RSeRef<FWxRenderingStyle> Colour(const std::wstring& name) { return samples::Colour(part_, name, {}); }
+
+    std::wstring ActiveView() const {
+        return part_.Document().GetDesignViewManager()->GetActiveDesignView(/*orDefault=*/false)->GetName();
+    }
+
+    samples::Host host_;
+    samples::PartBuilder& part_ = host_.NewPart(LR"(C:\work\Block.vkp)").AddBox({1, 1, 1}).AddBox({1, 1, 1}, {2, 0, 0});
+};
+
+TEST_F(DesignViews, EveryUserViewIsDeliveredWithPmiAndTheUsersIsMarkedActive) {
+    samples::SetCamera(View(L"Front").View(), {.eye = {0, 0, 9}});
+    View(L"Détail").Activate();
+    EXPECT_THAT(Produce(part_).All<IView>(), IsEmpty());
+    EXPECT_THAT(Produce(part_, {.filter = {.pmiAndViews = true, .structureOnly = true}}).All<IView>(), IsEmpty());
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    const auto& part = graph.Root<KVX::IPart>();
+    EXPECT_THAT(part.ViewSet(), ElementsAre(part.Id() + "\\Front", part.Id() + "\\Détail"));
+    EXPECT_THAT(part.CameraSet(), ElementsAre(part.Id() + "\\Front\\Camera"));
+    EXPECT_FALSE(graph.Find<IView>(u"Front").IsActive());
+    EXPECT_EQ(graph.Find<IView>(u"Front").Cameras(), part.CameraSet());
+    EXPECT_TRUE(graph.Find<IView>(u"Détail").IsActive());
+    EXPECT_THAT(graph.Find<IView>(u"Détail").Cameras(), IsEmpty());
+}
+
+TEST_F(DesignViews, ADocumentWithoutDesignViewsIsExportedAllTheSame) {
+    part_.Document().SetDesignViewManager({});
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    EXPECT_THAT(graph.All<IView>(), IsEmpty());
+    EXPECT_EQ(graph.All<KVX::IBrep>().size(), 2U);
+}
+
+TEST_F(DesignViews, AViewNamedLikeACameraGetsAnIdOfItsOwn) {
+    samples::SetCamera(View(L"Top").View(), {.eye = {0, 0, 9}});
+    View(LR"(Top\Camera)");
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    EXPECT_EQ(graph.Find<IView>(uR"(Top\Camera)").Id(), graph.Only<ICamera>().Id() + "~2");
+}
+
+TEST_F(DesignViews, MembersAreTheBodiesThatAViewChanges) {
+    const auto first = part_.Body(0).Node();
+    const auto second = part_.Body(1).Hide().Node();
+    View(L"Untouched");
+    View(L"Swapped").Hide(first).Show(second);
+    View(L"Painted").Colour(first, Colour(L"Red")).Colour(second, /*a deleted style*/ {});
+    View(L"Whole").Colour(first, Colour(L"Red")).Colour(part_.Document().GetComponent(), Colour(L"Blue"));
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    const auto members = [&](const char16_t* view) { return MembersOf(graph, graph.Find<IView>(view)); };
+    EXPECT_THAT(members(u"Untouched"), IsEmpty());
+    EXPECT_THAT(members(u"Swapped"), ElementsAre("Solid1 hidden", "Solid2 shown"));
+    EXPECT_THAT(members(u"Painted"), ElementsAre("Solid1 shown Red", "Solid2 hidden"));
+    EXPECT_THAT(members(u"Whole"), ElementsAre("Solid1 shown Red Blue", "Solid2 shown Blue"));
+
+    const auto& view = graph.Find<IView>(u"Whole");
+    EXPECT_THAT(view.Member(2), IsEmpty());
+    EXPECT_THAT(view.MemberStyles(2), IsEmpty());
+    EXPECT_FALSE(view.IsMemberVisible(2));
+}
+
+TEST_F(DesignViews, ADisposedViewIsPassedOverWhenLaterChildrenReport) {
+    View(L"Gone").Hide(part_.Body(0).Node());
+    View(L"Kept").Hide(part_.Body(0).Node());
+    const Production run(part_, kWithViews);
+    auto& part = run.Root<KVX::IPart>();
+
+    run.Producer().Dispose(part.ViewSet().At(0));
+    part.Child(0);
+
+    EXPECT_THAT(MembersOf(run, run.Load<IView>(part.ViewSet().At(1))), ElementsAre("Solid1 hidden"));
+}
+
+TEST_F(DesignViews, TheUsersViewReturnsWhenThePartIsDisposedOrTheRunEnds) {
+    View(L"Mine").Activate();
+    for (const bool disposePart : {true, false}) {
+        {
+            const Production run(part_, kWithViews);
+            EXPECT_EQ(ActiveView(), L"Master");
+            if (disposePart) run.Producer().Dispose(run.Root<KVX::IPart>().Id());
+            EXPECT_EQ(ActiveView(), disposePart ? L"Mine" : L"Master");
+        }
+        EXPECT_EQ(ActiveView(), L"Mine");
+    }
+}
+
+TEST_F(DesignViews, OverlappingSetsKnowTheUsersViewAndTheLastToGoRestoresIt) {
+    View(L"Mine").Activate();
+    for (const bool oldestGoesFirst : {true, false}) {
+        const Production run(part_);
+        auto older = std::make_unique<VelkorDesignViewSet>(&part_.Document(), "older");
+        auto newer = std::make_unique<VelkorDesignViewSet>(&part_.Document(), "newer");
+        std::vector<VelkorView*> views;
+        newer->CreateViews(views);
+        EXPECT_TRUE(views.at(0)->IsActive());
+
+        (oldestGoesFirst ? older : newer).reset();
+        EXPECT_EQ(ActiveView(), L"Master");
+        (oldestGoesFirst ? newer : older).reset();
+        EXPECT_EQ(ActiveView(), L"Mine");
+    }
+}
+
+TEST_F(DesignViews, AnOptionAddsTheStylesOfAllViewsToThePart) {
+    View(L"One").Colour(part_.Body(0).Node(), Colour(L"Red")).Colour(part_.Body(1).Node(), {});
+    View(L"Two").Colour(part_.Body(0).Node(), Colour(L"Blue")).Colour(part_.Body(1).Node(), Colour(L"Red"));
+    EXPECT_THAT(Produce(part_).Root<KVX::IPart>().StyleSet(), IsEmpty());
+
+    const Graph graph = Produce(part_, {.on = {&Options::SetExportAllDesignViewRenderStyles}});
+
+    std::vector<std::string> names;
+    for (const auto& id : graph.Root<KVX::IPart>().StyleSet()) names.push_back(StyleName(graph, id));
+    EXPECT_THAT(names, ElementsAre("Red", "Blue"));
+}
+
+TEST_F(DesignViews, ACameraHasItsNearPlaneAheadOfTheEyeAndItsFarPlaneBehind) {
+    samples::SetCamera(View(L"Side").View(), {.target = {5, 2, 3},
+                                              .eye = {1, 2, 3},
+                                              .up = {0, 0, 7},
+                                              .perspectiveAngle = 0.5,
+                                              .width = 16,
+                                              .height = 9,
+                                              .nearDistance = 2,
+                                              .farDistance = 10});
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    const auto& camera = graph.Only<ICamera>();
+    EXPECT_EQ(camera.Label(), u"Side");
+    EXPECT_EQ(camera.Position(), (KVX::Position{1, 2, 3}));
+    EXPECT_EQ(camera.Direction(), KVX::UnitVector(1, 0, 0));
+    EXPECT_EQ(camera.UpVector(), KVX::UnitVector(0, 0, 1));
+    EXPECT_EQ(Ask(camera, &ICamera::TargetDistance), 4);
+    EXPECT_EQ(Ask(camera, &ICamera::Extent5), 16);
+    EXPECT_EQ(Ask(camera, &ICamera::Extent6), 9);
+    EXPECT_EQ(Ask(camera, &ICamera::LengthUnit), KVX::UnitTypeEnum::kCentimetre);
+    EXPECT_EQ(Ask(camera, &ICamera::NearClippingPlane), (Plane{{3, 2, 3}, {1, 0, 0}}));
+    EXPECT_EQ(Ask(camera, &ICamera::FarClippingPlane), (Plane{{-9, 2, 3}, {1, 0, 0}}));
+}
+
+TEST_F(DesignViews, ACameraAtItsTargetLooksDownZ) {
+    samples::SetCamera(View(L"Flat").View(), {.target = {1, 1, 1}, .eye = {1, 1, 1}, .nearDistance = 3});
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    const auto& camera = graph.Only<ICamera>();
+    EXPECT_EQ(camera.Direction(), KVX::UnitVector(0, 0, -1));
+    EXPECT_EQ(Ask(camera, &ICamera::TargetDistance), 0);
+    EXPECT_EQ(Ask(camera, &ICamera::NearClippingPlane), (Plane{{1, 1, -2}, {0, 0, -1}}));
+}
+
+TEST_F(DesignViews, TheSlicingModeChoosesTheSectionPlanes) {
+    using Planes = std::vector<Plane>;
+    const std::pair<int, std::optional<Planes>> cases[] = {
+        {0, std::nullopt},
+        {1, Planes{{{0, 0, 1}, {0, 0, 1}}}},
+        {2, Planes{{{0, 0, 1}, {0, 0, 1}}, {{4, 0, 0}, {1, 0, 0}}}},
+        {3, Planes{{{0, 0, 1}, {0, 0, -1}}, {{4, 0, 0}, {-1, 0, 0}}}},
+        {4, Planes{}},
+    };
+    const auto view = View(L"Cut").View();
+    samples::SetCamera(view, {.eye = {0, 0, 9}});
+    for (const auto& [mode, expected] : cases) {
+        samples::SetSection(view, {.mode = SMxSceneSlicingAttr::ESlicingMode{mode},
+                                   .plane1 = OxGePlane({0, 0, 1}, {2, 0, 0}, {0, 3, 0}),
+                                   .plane2 = OxGePlane({4, 0, 0}, {0, 1, 0}, {0, 0, 1})});
+
+        const Graph graph = Produce(part_, kWithViews);
+
+        std::optional<Planes> planes;
+        if (const auto* camera = dynamic_cast<KVX::ISectionCamera*>(&graph.Only<ICamera>())) {
+            planes.emplace();
+            for (std::size_t i = 0; i < camera->SectionPlaneCount(); ++i) planes->push_back(camera->SectionPlane(i));
+            EXPECT_EQ(camera->SectionPlane(planes->size()), Plane());
+        }
+        EXPECT_EQ(planes, expected) << "mode " << mode;
+    }
+}
+
+}  // namespace
