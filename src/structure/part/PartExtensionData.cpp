@@ -20,6 +20,8 @@ bool IsSheetMetal(const FWxSceneDoc* document) {
 
 KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
                                                             KVX::ExtensionDataContent& content) {
+    if (typeId == kPhysicalMaterialExtensionDataTypeId) return physicalMaterial_.Record(content);
+    if (typeId == kLumoraPhysicalMaterial2JSONExtensionDataTypeId) return physicalMaterial_.AssetJson(content);
     if (typeId == kWeldmentIdentityExtensionData2TypeId && weldment_) {
         const WeldmentExtensionData::WeldmentIdentityExtensionData2 identity(/*isWeldment=*/true);
         return KVX::Specify(content, identity.AsExtensionDataContent());
@@ -31,4 +33,11 @@ KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8Strin
     // The document of a weldment part is the assembly, whose attributes are not those of its weld beads.
     if (typeId == kAttributeValueExtensionDataTypeId && weldment_) return KVX::kNotSpecified;
     return VelkorComponent::ExtensionDataByTypeId(typeId, content);
+}
+
+KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataChangeKeyByTypeId(const KVX::UTF8String& typeId,
+                                                                     KVX::SnapshotVersionEnum version,
+                                                                     KVX::UTF8String& key) {
+    if (typeId != kPhysicalMaterialExtensionDataTypeId) return KVX::kNotSpecified;
+    return physicalMaterial_.RecordChangeKey(version, key);
 }

@@ -46,6 +46,10 @@ public:
     /// Defined in PartExtensionData.cpp.
     KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
                                                     KVX::ExtensionDataContent& content) override;
+    /// Only the physical material has one.
+    KVX::IsValueSpecifiedEnum ExtensionDataChangeKeyByTypeId(const KVX::UTF8String& typeId,
+                                                             KVX::SnapshotVersionEnum version,
+                                                             KVX::UTF8String& key) override;
 
     /// Makes every child, for any version but the first.
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;

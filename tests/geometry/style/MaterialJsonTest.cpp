@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "builders/AssetBuilder.h"
 #include "builders/Host.h"
@@ -230,25 +230,26 @@ TEST_F(MaterialJson, SchemaNamesAndUnitCodesBecomeTexts) {
 
 TEST_F(MaterialJson, AbsoluteUrisAreNumberedAtEachOccurrenceAndRelativeOnesListedOnce) {
     AssetBuilder oak = NewAsset("Oak");
-    for (const char* uri : {R"(D:\a.png)", R"(D:\a.png)", R"(/maps\old/b.png)", R"(\\server\c.png)", "D:d.png",
-                            "lost.png", "lost.png"}) {
+    for (const char* uri :
+         {R"(D:\a.png)", R"(D:\a.png)", R"(/maps\old/b.png)", R"(\\server\c.png)", "D:d.png", "lost.png", "lost.png"}) {
         oak.AddBitmap(uri);
     }
     oak.Add("link", Property::IUriValue{{"https://example.com/oak"}});
 
     const Json record = RecordOf(oak.Asset());
 
-    EXPECT_THAT(FilesOf(record), ElementsAre("D:d.png <- D:d.png (absolute)", R"(Oak\1\a.png <- D:\a.png (absolute))",
-                                             R"(Oak\2\a.png <- D:\a.png (absolute))",
-                                             R"(Oak\3/b.png <- /maps\old/b.png (absolute))",
-                                             R"(Oak\4\c.png <- \\server\c.png (absolute))", "lost.png <- "));
+    EXPECT_THAT(FilesOf(record),
+                ElementsAre("D:d.png <- D:d.png (absolute)", R"(Oak\1\a.png <- D:\a.png (absolute))",
+                            R"(Oak\2\a.png <- D:\a.png (absolute))", R"(Oak\3/b.png <- /maps\old/b.png (absolute))",
+                            R"(Oak\4\c.png <- \\server\c.png (absolute))", "lost.png <- "));
     EXPECT_EQ(MaterialsOf(oak)["0"]["properties"]["uris"]["link"]["values"][0].AsString(), "https://example.com/oak");
 }
 
 TEST_F(MaterialJson, AssetsAreNumberedDepthFirstAndListedInByteOrder) {
     const auto named = [&](const std::string& tag) { return AssetBuilder(part_, tag, tag); };
     AssetBuilder root = named("root");
-    root.AddConnected("first", kTexture, {named("child").AddConnected("map", kTexture, {named("deep").Asset()}).Asset()});
+    root.AddConnected("first", kTexture,
+                      {named("child").AddConnected("map", kTexture, {named("deep").Asset()}).Asset()});
     for (const std::string tag : {"c", "d", "e", "f", "g", "h", "i", "last"}) {
         root.AddConnected(tag, kTexture, {named(tag).Asset()});
     }

@@ -1,11 +1,11 @@
-#include <gmock/gmock.h>
-
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "builders/Appearances.h"
 #include "builders/Host.h"
@@ -68,7 +68,9 @@ TEST_F(RenderStyle, AColourIsTruncatedAndClampedWhileItsIdKeepsTheValues) {
         Color delivered;
     } cases[] = {
         {{1, 0.5F, 0.25F, 0.999F}, "1.000000,0.500000,0.250000,0.999000", {255, 127, 63, 254}},
-        {{-2, 1e10F, Limits::quiet_NaN(), Limits::infinity()}, "-2.000000,10000000000.000000,NAN,INF", {0, 255, 0, 255}},
+        {{-2, 1e10F, Limits::quiet_NaN(), Limits::infinity()},
+         "-2.000000,10000000000.000000,NAN,INF",
+         {0, 255, 0, 255}},
     };
     const Production run(part_);
     for (const auto& [given, expectedId, delivered] : cases) {

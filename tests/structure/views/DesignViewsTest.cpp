@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
