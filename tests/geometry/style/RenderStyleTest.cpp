@@ -264,7 +264,7 @@ TEST_F(RenderStyle, AFaceTakesItsOwnStyleElseTheDefaultsElseKeepsWhatItHad) {
     EXPECT_THAT(stylesOf(nullptr, {"default"}), ElementsAre("before"));
     EXPECT_THAT(stylesOf(&box.Face(0), {}), ElementsAre("before"));
     EXPECT_THAT(stylesOf(&box.Face(0), {"default"}), ElementsAre("default"));
-    EXPECT_THAT(sink, IsEmpty());
+    EXPECT_EQ(sink, KVX::IdSet());
     const KVX::IdSet own = stylesOf(&box.Face(4), {"default"});
     EXPECT_EQ(run.Load<Style>(own.At(0)).Name(), u"Red");
 

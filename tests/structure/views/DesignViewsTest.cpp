@@ -78,7 +78,7 @@ TEST_F(DesignViews, EveryUserViewIsDeliveredWithPmiAndTheUsersIsMarkedActive) {
     EXPECT_FALSE(graph.Find<IView>(u"Front").IsActive());
     EXPECT_EQ(graph.Find<IView>(u"Front").Cameras(), part.CameraSet());
     EXPECT_TRUE(graph.Find<IView>(u"Détail").IsActive());
-    EXPECT_THAT(graph.Find<IView>(u"Détail").Cameras(), IsEmpty());
+    EXPECT_EQ(graph.Find<IView>(u"Détail").Cameras(), KVX::IdSet());
 }
 
 TEST_F(DesignViews, ADocumentWithoutDesignViewsIsExportedAllTheSame) {
@@ -116,8 +116,8 @@ TEST_F(DesignViews, MembersAreTheBodiesThatAViewChanges) {
     EXPECT_THAT(members(u"Whole"), ElementsAre("Solid1 shown Red Blue", "Solid2 shown Blue"));
 
     const auto& view = graph.Find<IView>(u"Whole");
-    EXPECT_THAT(view.Member(2), IsEmpty());
-    EXPECT_THAT(view.MemberStyles(2), IsEmpty());
+    EXPECT_EQ(view.Member(2), KVX::IdSet());
+    EXPECT_EQ(view.MemberStyles(2), KVX::IdSet());
     EXPECT_FALSE(view.IsMemberVisible(2));
 }
 
@@ -166,7 +166,7 @@ TEST_F(DesignViews, OverlappingSetsKnowTheUsersViewAndTheLastToGoRestoresIt) {
 TEST_F(DesignViews, AnOptionAddsTheStylesOfAllViewsToThePart) {
     View(L"One").Colour(part_.Body(0).Node(), Colour(L"Red")).Colour(part_.Body(1).Node(), {});
     View(L"Two").Colour(part_.Body(0).Node(), Colour(L"Blue")).Colour(part_.Body(1).Node(), Colour(L"Red"));
-    EXPECT_THAT(Produce(part_).Root<KVX::IPart>().StyleSet(), IsEmpty());
+    EXPECT_EQ(Produce(part_).Root<KVX::IPart>().StyleSet(), KVX::IdSet());
 
     const Graph graph = Produce(part_, {.on = {&Options::SetExportAllDesignViewRenderStyles}});
 
