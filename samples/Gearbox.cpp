@@ -1,4 +1,5 @@
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -6,6 +7,8 @@
 #include "builders/Appearances.h"
 #include "builders/ClientGraphics.h"
 #include "builders/DesignViewBuilder.h"
+#include "builders/SketchBuilder.h"
+#include "builders/WorkFeatures.h"
 
 namespace samples {
 namespace {
@@ -65,11 +68,27 @@ void AddWeldedStand(Host& host, AssemblyBuilder& gearbox) {
     gearbox.Add(stand, Translation(0, 0, -0.5));
 }
 
+/// The pitch circles and the way of the oil, and the plane in which the housing would be split.
+void AddLayout(AssemblyBuilder& gearbox, Occurrence housing) {
+    SketchBuilder(gearbox, L"Gear Layout", Translation(0, 5, 0) * Rotation(90, kX))
+        .Line({5, 4}, {10, 4})
+        .Arc({.center = {5, 4}, .radius = 2.5})
+        .Arc({.center = {10, 4}, .radius = 2.5, .endAngle = std::numbers::pi, .clockWise = true})
+        .Ellipse({{7.5, 1}, {1, 0}, 6, 0.5})
+        .Spline(Spline2d(2, {{2, 1}, {7.5, 0}, {13, 1}}))
+        .Point({7.5, 4});
+    Sketch3dBuilder(gearbox, L"Oil Line").Add<RDxLine3>(OxGeLineSeg3d({1, 1, 1}, {7.5, 5, 7}));
+    ConstrainTo(AddWorkPlane(gearbox, L"Split Plane", {0, 0, 4}, kZ), housing);
+    AddWorkAxis(gearbox, L"Input Axis", {5, 9, 4}, {5, 1, 4});
+    AddWorkPoint(gearbox, L"Pitch Point", {7.5, 5.5, 4});
+}
+
 }  // namespace
 
 AssemblyBuilder& Gearbox(Host& host) {
     AssemblyBuilder& gearbox = host.NewAssembly(LR"(C:\Samples\Gearbox.vka)");
     AddHousing(host, gearbox);
+    AddLayout(gearbox, gearbox.At(0));
     AddStages(host, gearbox);
     AddCover(host, gearbox);
     AddWeldedStand(host, gearbox);

@@ -58,10 +58,8 @@ void VelkorAssembly::CollectClientGraphics() {
 }
 
 void VelkorAssembly::AddSketches() {
-    // The sketches keep the exporter, and through it the style set, alive.
-    const auto exporter = std::make_shared<VelkorSketchExporter>(
-        document_, KVX::IdSet{}, std::shared_ptr<KVX::IdSet>(styles_, &styles_->styleIds),
-        TUxViewTypeEnum::kActiveView);
+    const auto exporter =
+        std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet{}, StyleSink(), TUxViewTypeEnum::kActiveView);
     exporter->Export();
     std::vector<std::unique_ptr<KVX::IObject>> sketches;
     exporter->CreateSketches(sketches, Id());
