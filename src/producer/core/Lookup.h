@@ -19,6 +19,13 @@ bool Lookup(const Map& map, const typename Map::key_type& key, typename Map::map
     return value != nullptr;
 }
 
+/// A copy of that value; the type's default when there is none.
+template <typename Map>
+typename Map::mapped_type ValueOrDefault(const Map& map, const typename Map::key_type& key) {
+    const auto* value = Lookup(map, key);
+    return value != nullptr ? *value : typename Map::mapped_type();
+}
+
 /// `list.at(index)`, with the message that consumers know whatever the standard library.
 template <typename T>
 const T& CheckedAt(const std::vector<T>& list, std::size_t index) {

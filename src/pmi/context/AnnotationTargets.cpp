@@ -1,0 +1,130 @@
+#include "pmi/context/AnnotationTargets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "geometry/brep/VelkorBrep.h"
+#include "host/annotation/DUx3daLeaderTextConstraint.h"
+#include "host/annotation/RDxBrepId.h"
+#include "host/annotation/RDxString.h"
+#include "host/document/RDxGeometry2.h"
+#include "kvx/pmi/PathWithSubEntId.h"
+#include "pmi/context/Dependencies.h"
+#include "pmi/context/EntityNames.h"
+#include "pmi/semantic/VelkorPMISemanticRegistry.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/core/Lookup.h"
+#include "producer/core/RSeRefCast.h"
+
+namespace {
+
+using PMI3DAExtensionData::PathWithSubEntId;
+
+bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
+    return std::ranges::any_of(anchorPoint->GetFragment()->GetImmediateDependencies(anchorPoint), [](const auto& node) {
+        return RSeRefCast<DUx3DAStartPointConstraint>(node) || RSeRefCast<DUx3DAParametricPointConstraint>(node) ||
+               RSeRefCast<DUx3daPointAnchorPointCopier>(node);
+    });
+}
+
+/// Gathers the distinct entities that one annotation points at. Each `Add...` answers whether it found a new one.
+class TargetSearch {
+public:
+    explicit TargetSearch(const EntityNames& names) : names_(&names) {}
+
+    /// Takes the first new target among the dependencies.
+    void ResolveTargets(const RDxNodeSet& dependencies) {
+        for (const auto& node : dependencies) {
+            // Beyond a point of another annotation lies what that one points at.
+            if (RSeRefCast<DUx3daAnnoPoint>(node) || AddTargetOf(node)) return;
+        }
+    }
+
+    const std::vector<PathWithSubEntId>& Targets() const { return targets_; }
+
+private:
+    bool AddTargetOf(RSeRef<RDxNode> node) {
+        if (const auto axis = RSeRefCast<RDxFaceBoundedAxisId>(node)) return AddFaceNameTarget(axis);
+        if (const auto face = RSeRefCast<RDxBoundedFaceGeometryId>(node)) return AddBrepIdTargets(face);
+        if (const auto edge = RSeRefCast<RDxEdgeCurveId>(node)) return AddBrepIdTargets(edge);
+        if (const auto vertex = RSeRefCast<RDxRobustVertexPointId>(node)) return AddBrepIdTargets(vertex);
+        if (const auto curve = RSeRefCast<RDxSketchCurve>(node)) return AddSketchCurveTarget(curve);
+        return false;
+    }
+
+    bool AddFaceNameTarget(RSeRef<RDxFaceBoundedAxisId> axis) {
+        NMxFaceMatch match;
+        if (!RDxMatchingManager::MakeMatchManager(axis).MatchFaceName(axis->GetEntityName(), match)) return false;
+        return AddEntityTarget(axis, match.GetFace(0));
+    }
+
+    bool AddBrepIdTargets(RSeRef<RDxBrepId> id) {
+        std::vector<MIxENTITY> entities;
+        if (!DUx3dAnnotationUtil::GetEntitiesFromBrepId(id, entities)) return false;
+        const auto first = std::ranges::find_if(entities, &MIxENTITY::GetEntity);
+        return first != entities.end() && AddEntityTarget(id, *first);
+    }
+
+    bool AddEntityTarget(RSeRef<RDxBrepId> id, const MIxENTITY& entity) {
+        const KVX::UTF8String bodyName = names_->BodyNameForBrepId(id);
+        if (auto* brep = FindObject<VelkorBrep>(bodyName)) brep->AddTargetedObjectExtensionData();
+        return AddAnnotationTarget({bodyName}, names_->EntityName(entity.GetEntity()));
+    }
+
+    bool AddSketchCurveTarget(RSeRef<RDxSketchCurve> curve) {
+        for (const auto& geometry : ImmediateDependencies<RDxGeometry2>(curve)) {
+            KVX::IdSet path;
+            if (CurrentRun().FindIdsForRef(geometry, path)) return AddAnnotationTarget(std::move(path), {});
+        }
+        return false;
+    }
+
+    bool AddAnnotationTarget(KVX::IdSet path, KVX::UTF8String entityName) {
+        PathWithSubEntId target(std::move(path), std::move(entityName));
+        if (std::ranges::find(targets_, target) != targets_.end()) return false;
+        targets_.push_back(std::move(target));
+        return true;
+    }
+
+    const EntityNames* names_;
+    std::vector<PathWithSubEntId> targets_;
+};
+
+}  // namespace
+
+void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, const EntityNames& names,
+                                                 VelkorPMISemanticRegistry& registry) {
+    TargetSearch search(names);
+    // One set serves all anchor points, so a later one can take what an earlier one left.
+    RDxNodeSet dependencies;
+    for (const auto& anchorPoint : annotation->GetAnchorPoints()) {
+        if (!HasPointConstraintDependency(anchorPoint)) continue;
+        anchorPoint->GetFragment()->GetAllDependencies(anchorPoint, dependencies);
+        search.ResolveTargets(dependencies);
+    }
+
+    std::vector<KVX::UTF8String> ids;
+    for (const PathWithSubEntId& target : search.Targets()) {
+        ids.push_back(registry.GetShapeAspectForPath(target, /*asDatum=*/false).Id());
+    }
+    targetIds_.insert_or_assign(annotation, std::move(ids));
+}
+
+std::span<const KVX::UTF8String> AnnotationTargets::SemanticTargets(RSeRef<DUx3DAnnotation> annotation) const {
+    const auto* ids = Lookup(targetIds_, annotation);
+    return ids != nullptr ? *ids : std::span<const KVX::UTF8String>();
+}
+
+void AnnotationTargets::AssignIdToNamedTarget(RSeRef<DUx3DAnnotation> annotation) {
+    const auto leader = RSeRefCast<DUx3daLeaderTextConstraint>(annotation);
+    if (!leader || !leader->GetLeaderText()) return;
+
+    KVX::UTF8String& id = namedTargetIds_[leader->GetLeaderText()->GetCurrentValue()];
+    const auto targets = SemanticTargets(annotation);
+    if (id.IsEmpty() && targets.size() == 1) id = targets.front();
+}
+
+bool AnnotationTargets::FindIdByName(const std::wstring& name, KVX::UTF8String& id) const {
+    id = {};
+    return Lookup(namedTargetIds_, name, id);
+}

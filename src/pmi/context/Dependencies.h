@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "host/document/RDxFragment.h"
+#include "producer/core/RSeRefCast.h"
+
+/// The nodes of class `T` that `node` is immediately computed from, in the host's order.
+template <typename T>
+std::vector<RSeRef<T>> ImmediateDependencies(RSeRef<RDxNode> node) {
+    std::vector<RSeRef<T>> found;
+    for (const auto& dependency : node->GetFragment()->GetImmediateDependencies(node)) {
+        if (const auto match = RSeRefCast<T>(dependency)) found.push_back(match);
+    }
+    return found;
+}

@@ -1,0 +1,52 @@
+#include "pmi/graphics/DrawnItems.h"
+
+#include <memory>
+
+#include "host/scene/SMxDisplayListShapes.h"
+#include "host/scene/SMxSVxClientContext.h"
+#include "host/scene/SMxSceneManager.h"
+#include "producer/core/RSeRefCast.h"
+
+namespace {
+
+const GRxDrawTarget* TextDrawTarget() {
+    SMxSceneManager* scenes = SMxDataUtil::GetSceneManager();
+    if (scenes == nullptr) return nullptr;
+    if (const GRxDrawTarget* target = scenes->GetTextStyleManager().GetDrawTarget()) return target;
+
+    const SMxSVxClientContext* client = SMxSVxClientContext::Get();
+    const SMxGraphicsContext* context = client != nullptr ? client->GetGraphicsContext(/*document=*/nullptr) : nullptr;
+    return context != nullptr ? context->GetDrawTarget() : nullptr;
+}
+
+void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& parent, std::vector<DrawnItem>& items) {
+    const OxGeMatrix3d transform = ItemTransform(list, parent);
+    for (const auto& item : list) {
+        if (!item || RSeRefCast<DUxDisplayListHotPoint>(item)) continue;
+        if (const auto nested = RSeRefCast<SMxDisplayList>(item)) {
+            CollectDisplayListItems(*nested, transform, items);
+        } else {
+            items.push_back({item, item->HasTransform() ? transform * item->GetTransform() : transform});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list) {
+    std::vector<DrawnItem> items;
+    if (list) CollectDisplayListItems(*list, OxGeMatrix3d::kIdentity, items);
+    return items;
+}
+
+OxGeMatrix3d ItemTransform(const SMxDisplayListItem& list, const OxGeMatrix3d& parent) {
+    const OxGeMatrix3d transform = list.HasTransform() ? parent * list.GetTransform() : parent;
+    const auto readable = std::dynamic_pointer_cast<SMx3DAAlwaysReadablePrimAttr>(
+        list.FindAttribute(SMxPrimitiveAttrType::EPrimitiveAttrType::kAlwaysReadable));
+    return readable ? GetTextDrawTransform(*readable, transform) : transform;
+}
+
+OxGeMatrix3d GetTextDrawTransform(const SMx3DAAlwaysReadablePrimAttr& attribute, const OxGeMatrix3d& transform) {
+    const GRxDrawTarget* target = TextDrawTarget();
+    return target != nullptr ? attribute.GetDrawTransform(*target, transform) : OxGeMatrix3d::kIdentity;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "host/geometry/OxGeMatrix3d.h"
+#include "host/scene/SMx3DAAlwaysReadablePrimAttr.h"
+#include "host/scene/SMxDisplayList.h"
+
+// Callouts and markup both read display lists through these functions, so they agree on where everything is.
+
+/// A line, an arc, a text or the like, with the transform from its coordinates to those of the part.
+struct DrawnItem {
+    RSeRef<SMxDisplayListItem> item;
+    OxGeMatrix3d transform;
+};
+
+/// What the list and the lists nested in it draw, in order; nothing for an empty handle.
+std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list);
+
+/// The transform under which the content of a list is drawn, given that of the list around it.
+OxGeMatrix3d ItemTransform(const SMxDisplayListItem& list, const OxGeMatrix3d& parent);
+
+/// What keeps text that is placed by `transform` readable where the host draws it. The identity in a host that draws
+/// nowhere.
+OxGeMatrix3d GetTextDrawTransform(const SMx3DAAlwaysReadablePrimAttr& attribute, const OxGeMatrix3d& transform);
