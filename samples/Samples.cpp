@@ -13,6 +13,7 @@ FWxSceneDoc& DocumentOf(Host& host) {
 constexpr std::array kSamples{
     Sample{.name = "gearbox", .author = DocumentOf<Gearbox>},
     Sample{.name = "bracket", .author = DocumentOf<Bracket>},
+    Sample{.name = "flange", .author = DocumentOf<Flange>},
 };
 
 }  // namespace

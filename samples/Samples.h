@@ -15,6 +15,9 @@ PartBuilder& Bracket(Host& host);
 /// An assembly three levels deep, with overrides of every kind, a weldment and a missing file.
 AssemblyBuilder& Gearbox(Host& host);
 
+/// A turned part with annotations and design views.
+PartBuilder& Flange(Host& host);
+
 struct Sample {
     std::string_view name;
     FWxSceneDoc& (*author)(Host&);

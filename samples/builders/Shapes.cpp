@@ -71,15 +71,19 @@ std::vector<OxGeVector3d> Spokes(double radius, double tolerance) {
     return spokes;
 }
 
-void TessellateTube(BRK::Facets& facets, double radius, const OxGePoint3d& bottom, const OxGePoint3d& top) {
-    const std::vector<OxGeVector3d> spokes = Spokes(radius, facets.tolerance);
+/// The surface that the line between two (radius, z) points sweeps about the vertical through `base`. The material is
+/// on the left of the line.
+void TessellateBand(BRK::Facets& facets, const std::vector<OxGeVector3d>& spokes, const OxGePoint3d& base,
+                    const OxGePoint2d& from, const OxGePoint2d& to) {
+    const OxGeVector3d& up = OxGeVector3d::kZAxis;
     const auto count = static_cast<std::uint32_t>(spokes.size());
     // The seam is there twice, since the texture meets itself along it.
     for (std::uint32_t i = 0; i <= count; ++i) {
         const OxGeVector3d& spoke = spokes[i % count];
         const double u = static_cast<double>(i) / count;
-        AddVertex(facets, bottom + radius * spoke, spoke, u, 0);
-        AddVertex(facets, top + radius * spoke, spoke, u, 1);
+        const OxGeVector3d normal = ((to.y - from.y) * spoke + (from.x - to.x) * up).normal();
+        AddVertex(facets, base + from.x * spoke + from.y * up, normal, u, 0);
+        AddVertex(facets, base + to.x * spoke + to.y * up, normal, u, 1);
     }
     for (std::uint32_t i = 0; i < 2 * count; i += 2) {
         facets.indices.insert(facets.indices.end(), {i, i + 2, i + 3, i, i + 3, i + 1});
@@ -125,9 +129,26 @@ std::unique_ptr<BODY> Cylinder(double radius, double height, const OxGePoint3d& 
     body->Add(VERTEX(top + radius * OxGeVector3d::kXAxis));
     body->Add(EDGE(0, 0));
     body->Add(EDGE(1, 1));
-    AddFace(*body, {0, 1}, [&](BRK::Facets& facets) { TessellateTube(facets, radius, base, top); });
+    AddFace(*body, {0, 1}, [&](BRK::Facets& facets) {
+        TessellateBand(facets, Spokes(radius, facets.tolerance), base, {radius, 0}, {radius, height});
+    });
     AddFace(*body, {0}, [&](BRK::Facets& facets) { TessellateDisc(facets, radius, base, -OxGeVector3d::kZAxis); });
     AddFace(*body, {1}, [&](BRK::Facets& facets) { TessellateDisc(facets, radius, top, OxGeVector3d::kZAxis); });
+    return Finished(std::move(body));
+}
+
+std::unique_ptr<BODY> Turned(const std::vector<OxGePoint2d>& profile) {
+    // Neighbouring faces meet without a gap only when all have the same spokes.
+    const double widest = std::ranges::max(profile, {}, &OxGePoint2d::x).x;
+    auto body = std::make_unique<BODY>();
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        const std::size_t next = (i + 1) % profile.size();
+        body->Add(VERTEX({profile[i].x, 0, profile[i].y}));
+        body->Add(EDGE(i, i));
+        AddFace(*body, {i, next}, [&](BRK::Facets& facets) {
+            TessellateBand(facets, Spokes(widest, facets.tolerance), OxGePoint3d::kOrigin, profile[i], profile[next]);
+        });
+    }
     return Finished(std::move(body));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/geometry/OxGePoint2d.h"
 #include "host/geometry/OxGePoint3d.h"
 #include "host/geometry/OxGeVector3d.h"
 #include "host/kernel/BODY.h"
@@ -26,6 +27,10 @@ std::unique_ptr<BODY> Box(const OxGeVector3d& size, const OxGePoint3d& corner = 
 
 /// A solid that rises along z from the centre `base`. Faces: side, bottom, top. Edges and vertices: bottom, top.
 std::unique_ptr<BODY> Cylinder(double radius, double height, const OxGePoint3d& base = {});
+
+/// The solid that a polygon sweeps about the z axis. Its corners are (radius, z), off the axis and counter-clockwise.
+/// Corner i gives vertex i on the x side and the circular edge i; face i lies between edges i and i + 1.
+std::unique_ptr<BODY> Turned(const std::vector<OxGePoint2d>& profile);
 
 /// One rectangular face that looks up the z axis. Its vertices and edges run counter-clockwise from `corner`.
 std::unique_ptr<BODY> Sheet(double width, double height, const OxGePoint3d& corner = {});

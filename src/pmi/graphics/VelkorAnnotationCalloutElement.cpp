@@ -46,8 +46,8 @@ CurveDataPtr CurveDataOf(RSeRef<SMxDisplayListItem> item, const OxGeMatrix3d& tr
 }
 
 /// Null when the host has no facets for the text.
-const KVX::IPolygonMesh* CreateTextMesh(VelkorPMIContext& context,
-                                        RSeRef<SMxDisplayListText> text, const OxGeMatrix3d& transform) {
+const KVX::IPolygonMesh* CreateTextMesh(VelkorPMIContext& context, RSeRef<SMxDisplayListText> text,
+                                        const OxGeMatrix3d& transform) {
     std::uint32_t vertexCount = 0;
     std::uint32_t triangleCount = 0;
     std::vector<double> coordinates;

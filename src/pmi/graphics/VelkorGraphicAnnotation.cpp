@@ -32,8 +32,8 @@ KVX::IsValueSpecifiedEnum VelkorGraphicAnnotation::ExtensionDataByTypeId(const K
 }
 
 KVX::AnnotationCalloutChildId VelkorGraphicAnnotation::CalloutElementAt(std::size_t index) const {
-    return KVX::AnnotationCalloutChildId(Register(
-        std::make_unique<VelkorAnnotationCalloutElement>(context_->shared_from_this(), id_, records_.at(index), index)));
+    return KVX::AnnotationCalloutChildId(Register(std::make_unique<VelkorAnnotationCalloutElement>(
+        context_->shared_from_this(), id_, records_.at(index), index)));
 }
 
 bool VelkorGraphicAnnotation::AnnotationPlaneId(KVX::UTF8String& id) const {

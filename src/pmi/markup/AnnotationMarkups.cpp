@@ -54,14 +54,15 @@ void AddArcMarkup(Markup& markup, const SMxDisplayListArc& item, const OxGeMatri
     arc.transformBy(transform);
     std::vector<OxGePoint3d> points;
     std::vector<double> parameters;
-    arc.getSamplePoints(arc.paramOf(arc.startPoint(), OxGeContext::gTol), arc.paramOf(arc.endPoint(), OxGeContext::gTol),
-                        kArcDeviation, points, parameters);
+    arc.getSamplePoints(arc.paramOf(arc.startPoint(), OxGeContext::gTol),
+                        arc.paramOf(arc.endPoint(), OxGeContext::gTol), kArcDeviation, points, parameters);
     AddPolyLine(markup, points, /*filled=*/false);
 }
 
 void AddMeshMarkup(Markup& markup, const SMxDisplayListMesh& mesh, const OxGeMatrix3d& transform) {
     std::vector<OxGePoint3d> points;
-    for (const GRxPoint3f& point : mesh.GetPoints()) points.push_back(transform * OxGePoint3d(point.x, point.y, point.z));
+    for (const GRxPoint3f& point : mesh.GetPoints())
+        points.push_back(transform * OxGePoint3d(point.x, point.y, point.z));
     if (!points.empty()) AddPolyLine(markup, points, /*filled=*/true);
 }
 

@@ -86,6 +86,7 @@ std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& reco
     AddFaceColorAttributes(brep->Body(), id, faceStyles, styles_->styleIds, &styles_->textureIds, document_);
     brep->AppendStylesToMap(faceStyles);
     SetBrepPersistentIds(brep.get());
+    NameForAnnotations(*brep);
     brep->SetExtraKeyText(geometryRevisionId_);
     return brep;
 }

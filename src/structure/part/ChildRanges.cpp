@@ -15,6 +15,7 @@ void VelkorPart::LoadChildren() {
     if (CurrentRun().IsPMIEnabled()) LoadViews();
     const auto viewType = CurrentRun().IsPMIEnabled() ? TUxViewTypeEnum::kMasterView : TUxViewTypeEnum::kActiveView;
     if (!bodiesSupplied_) LoadBodies(viewType);
+    if (CurrentRun().IsPMIEnabled()) LoadAnnotations();
     LoadSketchesAndWorkFeatures(viewType);
     LoadOtherMeshes();
     CountChildren();
@@ -40,6 +41,7 @@ void VelkorPart::CountChildren() {
         {bodyMeshes_.size(), &VelkorPart::CreateBodyMeshChild},
         {faceMeshes_.size(), &VelkorPart::CreateFaceMeshChild},
         {withBreps(SketchCount()), &VelkorPart::CreateSketchChild},
+        {withBreps(CalloutCount()), &VelkorPart::CreateCalloutChild},
         {withBreps(workFeatures_.Size()), &VelkorPart::CreateWorkFeature},
         {meshFeatureBodies_.size(), &VelkorPart::CreateMeshFeatureChild},
         {surfaceMeshes_.size(), &VelkorPart::CreateSurfaceMeshChild},

@@ -1,6 +1,8 @@
 #include "host/document/IFxPartDocUtil.h"
 #include "kvx/extension_data/NUVXSheetMetalExtensionData.h"
 #include "kvx/extension_data/WeldmentIdentityExtensionData2.h"
+#include "pmi/context/VelkorPMIContext.h"
+#include "pmi/markup/AnnotationMarkups.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/part/VelkorPart.h"
 
@@ -16,12 +18,27 @@ bool IsSheetMetal(const FWxSceneDoc* document) {
     return parts != nullptr && parts->IsSheetMetal(document);
 }
 
+KVX::IsValueSpecifiedEnum MarkupData(FWxSceneDoc* document, KVX::ExtensionDataContent& content) {
+    PMIExtensionData::PMIMarkupExtensionDataContainer container;
+    if (!ExportAnnotationMarkups(document, container)) return KVX::kNotSpecified;
+    return KVX::Specify(content, container.AsExtensionDataContent());
+}
+
+KVX::IsValueSpecifiedEnum DimensioningStandardData(const VelkorPMIContext* pmi, KVX::ExtensionDataContent& content) {
+    if (pmi == nullptr || pmi->DimensioningStandard() == nullptr) return KVX::kNotSpecified;
+    return KVX::Specify(content, pmi->DimensioningStandard()->AsExtensionDataContent(KVX::UnitTypeEnum::kNone));
+}
+
 }  // namespace
 
 KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
                                                             KVX::ExtensionDataContent& content) {
     if (typeId == kPhysicalMaterialExtensionDataTypeId) return physicalMaterial_.Record(content);
     if (typeId == kLumoraPhysicalMaterial2JSONExtensionDataTypeId) return physicalMaterial_.AssetJson(content);
+    if (typeId == kPMIMarkupExtensionDataTypeId) return MarkupData(document_, content);
+    if (typeId == PMI3DAExtensionData::DimensioningStandardExtensionData::kExtensionDataTypeId) {
+        return DimensioningStandardData(pmi_.get(), content);
+    }
     if (typeId == kWeldmentIdentityExtensionData2TypeId && weldment_) {
         const WeldmentExtensionData::WeldmentIdentityExtensionData2 identity(/*isWeldment=*/true);
         return KVX::Specify(content, identity.AsExtensionDataContent());

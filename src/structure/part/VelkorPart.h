@@ -17,6 +17,7 @@ class PMxPartDoc;
 class RDxMeshBody;
 class VelkorBrep;
 class VelkorDesignViewSet;
+class VelkorPMIContext;
 class VelkorSketchExporter;
 struct MeshRecipe;
 
@@ -107,6 +108,13 @@ private:
     NewChild CreateSketchChild(ChildIndex index);
     NewChild CreateWorkFeature(ChildIndex index);
 
+    // CalloutChildren.cpp
+    void LoadAnnotations();
+    std::size_t CalloutCount() const;
+    NewChild CreateCalloutChild(ChildIndex index);
+    /// Lets annotations refer to a new B-rep and its entities.
+    void NameForAnnotations(const VelkorBrep& brep) const;
+
     // MeshChildren.cpp
     void CollectMeshBodies();
     void CollectMeshFaces(const TUxBodyExportInfo& record);
@@ -134,6 +142,9 @@ private:
     std::shared_ptr<VelkorDesignViewSet> designViews_;
     KVX::IdSet viewIds_;
     KVX::IdSet cameraIds_;
+
+    /// Only with PMI, and for a document that has been annotated.
+    std::shared_ptr<VelkorPMIContext> pmi_;
 
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;
