@@ -1,11 +1,15 @@
+#include <chrono>
 #include <numbers>
 
 #include "Samples.h"
 #include "builders/Appearances.h"
 #include "builders/ClientGraphics.h"
+#include "builders/FileBuilder.h"
 #include "builders/MeshFeatures.h"
 #include "builders/Placements.h"
+#include "builders/Properties.h"
 #include "builders/SketchBuilder.h"
+#include "builders/Window.h"
 #include "builders/WorkFeatures.h"
 
 namespace samples {
@@ -59,6 +63,24 @@ void AddConstruction(PartBuilder& bracket) {
     AddWorkPoint(bracket, L"Load Point", {6, 2, 0.5});
 }
 
+void AddFileData(PartBuilder& bracket) {
+    using namespace std::chrono_literals;
+    Properties(bracket)
+        .Summary(kTitle, L"Mounting bracket")
+        .Summary(kAuthor, L"R. Okafor")
+        .Tracking(kCreationTime, Date(2024y / 3 / 9, 14h + 5min))
+        .Tracking(kPartNumber, L"BR-100")
+        .Tracking(kProject, L"Conveyor")
+        .Custom(L"Finish", L"Zinc plated")
+        .Custom(L"Batch", 250)
+        .Custom(L"Coating", 0.012)
+        .Custom(L"Approved", true)
+        .Custom(L"Review", Date(2025y / 3 / 10))
+        .Custom(L"Stock", {PropertyValue::Type::kFormula, L"80 x 40", L"=<Length> x <Width>"});
+    FileBuilder(bracket).WrittenAt(Date(2024y / 5 / 17, 9h + 30min)).Notify({L"Geometry", L"4"});
+    OpenWindow(bracket, {.eye = {4, 2, 20}, .target = {4, 2, 0}, .fieldWidth = 12, .fieldHeight = 8});
+}
+
 }  // namespace
 
 PartBuilder& Bracket(Host& host) {
@@ -68,6 +90,7 @@ PartBuilder& Bracket(Host& host) {
     AddMaterials(bracket);
     AddMeshes(bracket);
     AddConstruction(bracket);
+    AddFileData(bracket);
     return bracket;
 }
 

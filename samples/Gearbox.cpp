@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -9,6 +10,9 @@
 #include "builders/DesignViewBuilder.h"
 #include "builders/SketchBuilder.h"
 #include "builders/WorkFeatures.h"
+#include "builders/FileBuilder.h"
+#include "builders/Properties.h"
+#include "builders/Window.h"
 
 namespace samples {
 namespace {
@@ -42,10 +46,12 @@ void AddStages(Host& host, AssemblyBuilder& gearbox) {
     gearbox.Move(L"Disengaged", {output, turning, gear}, Translation(0, 0, 5));
 }
 
-/// A lid with a row of bolts, which the service view takes off.
+/// A sheet-metal lid with a row of bolts, which the service view takes off.
 void AddCover(Host& host, AssemblyBuilder& gearbox) {
     AssemblyBuilder& cover = host.NewAssembly(LR"(C:\Samples\Cover.vka)");
-    cover.Add(SteelPart(host, L"Lid", Box({15, 10, 0.4})));
+    PartBuilder& lid = SteelPart(host, L"Lid", Box({15, 10, 0.4}));
+    lid.Document().SetSubType(PMxPartDoc::ESubType::kSheetMetal);
+    cover.Add(lid);
     const auto bolts = cover.AddPattern(SteelPart(host, L"Bolt", Cylinder(0.3, 1.5)), 3, Translation(6, 0, 0),
                                         Translation(1.5, 1, -1));
     DesignViewBuilder(cover, L"Unbolted").HidePattern({}, bolts);
@@ -83,6 +89,23 @@ void AddLayout(AssemblyBuilder& gearbox, Occurrence housing) {
     AddWorkPoint(gearbox, L"Pitch Point", {7.5, 5.5, 4});
 }
 
+void AddFileData(AssemblyBuilder& gearbox) {
+    using namespace std::chrono_literals;
+    Properties(gearbox).Summary(kTitle, L"Two-stage gearbox").Tracking(kProject, L"Conveyor").Custom(L"Ratio", 6.25);
+    FileBuilder(gearbox)
+        .WrittenAt(Date(2024y / 6 / 3, 16h + 20min))
+        .Attach(LR"(C:\Samples\Gear Ratios.csv)")
+        .Notify({L"Structure", L"12"})
+        .NotifyOfView(L"Service", {L"Visibility", L"3"})
+        .NotifyOfRepresentation(L"Disengaged", {L"Positions", L"1"});
+    OpenWindow(gearbox, {.eye = {40, -30, 25},
+                         .target = {10, 5, 0},
+                         .up = kZ,
+                         .fieldWidth = 48,
+                         .fieldHeight = 30,
+                         .projection = GRxWorldCamera::Projection::kPerspective});
+}
+
 }  // namespace
 
 AssemblyBuilder& Gearbox(Host& host) {
@@ -96,6 +119,7 @@ AssemblyBuilder& Gearbox(Host& host) {
     gearbox.AddMissing(LR"(C:\Samples\Purchased\Motor.vkp)");
     ClientGraphicsBuilder(gearbox, L"Oil Level").Place(Translation(0, 0, 3)).Add(UnitTriangle());
     DesignViewBuilder(gearbox, L"Service").Activate();
+    AddFileData(gearbox);
     return gearbox;
 }
 

@@ -27,6 +27,12 @@ struct PropertyValue : FBxProperty::Content {
         : Content{anyType, std::wstring(text), formulaText} {}
 };
 
+/// Ids in the summary set.
+enum SummaryId : std::uint32_t { kTitle = 2, kAuthor = 4 };
+
+/// Ids in the design tracking set.
+enum TrackingId : std::uint32_t { kCreationTime = 4, kPartNumber = 5, kProject = 7 };
+
 /// A handle to the properties of a document. Making one gives the document its property manager.
 class Properties {
 public:
