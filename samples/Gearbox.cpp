@@ -8,11 +8,11 @@
 #include "builders/Appearances.h"
 #include "builders/ClientGraphics.h"
 #include "builders/DesignViewBuilder.h"
-#include "builders/SketchBuilder.h"
-#include "builders/WorkFeatures.h"
 #include "builders/FileBuilder.h"
 #include "builders/Properties.h"
+#include "builders/SketchBuilder.h"
 #include "builders/Window.h"
+#include "builders/WorkFeatures.h"
 
 namespace samples {
 namespace {
