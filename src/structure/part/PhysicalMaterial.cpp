@@ -33,17 +33,16 @@ const FWxMaterialStyle* MaterialOf(const FWxSceneDoc* document) {
     return document != nullptr ? document->GetMaterialStyle().GetTarget() : nullptr;
 }
 
-PhysicalMaterialExtensionData2 RecordOf(const FWxMaterialStyle& material) {
-    PhysicalMaterialExtensionData2 record;
-    record.SetMaterialName(KVX::UTF16String(material.GetStyleName()));
-    for (const auto& [type, value, unit] : kProperties) record.SetMaterialProperty(type, {(material.*value)(), unit});
-    return record;
-}
-
 }  // namespace
 
 PhysicalMaterial::PhysicalMaterial(const FWxSceneDoc* document) : document_(document) {
-    if (const FWxMaterialStyle* material = MaterialOf(document)) record_ = RecordOf(*material);
+    if (const FWxMaterialStyle* material = MaterialOf(document)) InitPhysicalMaterial(*material);
+}
+
+void PhysicalMaterial::InitPhysicalMaterial(const FWxMaterialStyle& material) {
+    PhysicalMaterialExtensionData2& record = record_.emplace();
+    record.SetMaterialName(KVX::UTF16String(material.GetStyleName()));
+    for (const auto& [type, value, unit] : kProperties) record.SetMaterialProperty(type, {(material.*value)(), unit});
 }
 
 KVX::IsValueSpecifiedEnum PhysicalMaterial::Record(KVX::ExtensionDataContent& content) const {

@@ -7,6 +7,7 @@
 #include "kvx/api/SnapshotVersionEnum.h"
 #include "kvx/extension_data/MaterialExtensionData.h"
 
+class FWxMaterialStyle;
 class FWxSceneDoc;
 
 /// What a part is made of. Every answer is not specified for a document without a material, and without a document.
@@ -22,6 +23,8 @@ public:
     KVX::IsValueSpecifiedEnum AssetJson(KVX::ExtensionDataContent& content) const;
 
 private:
+    void InitPhysicalMaterial(const FWxMaterialStyle& material);
+
     const FWxSceneDoc* document_;
     std::optional<MaterialExtensionData::PhysicalMaterialExtensionData2> record_;
 };
