@@ -3,6 +3,8 @@
 #include "Samples.h"
 #include "builders/AnnotationBuilder.h"
 #include "builders/Appearances.h"
+#include "builders/DesignViewBuilder.h"
+#include "builders/ViewCameras.h"
 #include "host/scene/SMxDisplayListShapes.h"
 
 namespace samples {
@@ -41,6 +43,29 @@ void AddShopNotes(PartBuilder& flange, RSeRef<RDxPlane> plane) {
         .Add<SMxDisplayListCircle>(OxGeCircArc3d({-3.5, 5.5, 0}, OxGeVector3d::kZAxis, 0.1));
 }
 
+/// The view that the designer left active, and a half section for the machinist, who has no use for the weld symbol.
+void AddDesignViews(PartBuilder& flange) {
+    ViewCamera camera{.target = {0, 0, 2},
+                      .eye = {12, -12, 14},
+                      .up = OxGeVector3d(-1, 1, 2).normal(),
+                      .width = 16,
+                      .height = 12,
+                      .nearDistance = 1,
+                      .farDistance = 40};
+    SetCamera(DesignViewBuilder(flange, L"Isometric").Activate().View(), camera);
+
+    const DesignViewBuilder section(flange, L"Section A-A");
+    camera.eye = {0, -20, 2};
+    camera.up = OxGeVector3d::kZAxis;
+    SetCamera(section.View(), camera);
+    SetSection(section.View(), {.mode = SMxSceneSlicingAttr::ESlicingMode::kHalf,
+                                .plane1 = OxGePlane(OxGePoint3d::kOrigin, OxGeVector3d::kYAxis)});
+    section.Colour(flange.Body(0).Node(), Colour(flange, L"Machined Steel", {0.8F, 0.8F, 0.85F, 1}));
+    for (const auto& annotation : flange.Document().GetFragment().GetNodes<DUx3DAnnotation>()) {
+        if (annotation->GetType() == DUx3daType::kWeldSymbol) section.Hide(annotation);
+    }
+}
+
 }  // namespace
 
 PartBuilder& Flange(Host& host) {
@@ -48,6 +73,7 @@ PartBuilder& Flange(Host& host) {
     AddSolid(flange);
     const RSeRef<RDxPlane> plane = AddProfilePlane(flange);
     AddShopNotes(flange, plane);
+    AddDesignViews(flange);
     return flange;
 }
 
