@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "builders/Appearances.h"
+#include "builders/DesignViewBuilder.h"
+#include "builders/Host.h"
+#include "support/Graph.h"
+
+// Reads delivered assemblies into texts that a test can spell out. A path reads "Frame:1/Plate:2/Solid1", and each step
+// must be a child of the component that the steps before it lead to, or it reads "?".
+
+inline const Settings::Setter kUnderAssembly = &Options::SetExportOverrideBodyUnderAssembly;
+
+inline RSeRef<FWxRenderingStyle> Red(FWxSceneDoc& document) { return samples::Colour(document, L"Red", {1, 0, 0, 1}); }
+inline RSeRef<FWxRenderingStyle> Green(FWxSceneDoc& document) {
+    return samples::Colour(document, L"Green", {0, 1, 0, 1});
+}
+inline RSeRef<FWxRenderingStyle> Blue(FWxSceneDoc& document) {
+    return samples::Colour(document, L"Blue", {0, 0, 1, 1});
+}
+
+/// "red", "green" or "blue" for one of the styles above, and "" for none.
+std::string ColourOf(const Graph& graph, const KVX::IdSet& styles);
+
+/// What the instance names, through a file when there is one.
+KVX::IComponent& ComponentOf(const Graph& graph, const KVX::IInstance& instance);
+
+/// A body without a label reads "#" and its place among the children.
+std::string DescribePath(const Graph& graph, const KVX::IAssembly& assembly, const KVX::IdSet& path);
+
+/// "path hidden", "path shown", "path red" and "path at (1, 2, 3)": visibility first, then styles, then transforms.
+std::vector<std::string> OverridesOf(const Graph& graph, const KVX::IAssembly& assembly);
+inline std::vector<std::string> OverridesOf(const Graph& graph) {
+    return OverridesOf(graph, graph.Root<KVX::IAssembly>());
+}
+
+/// The box "(0, 0, 0) to (1, 1, 1)" of every B-rep and mesh where the graph places it, once per occurrence and in the
+/// order of the children. No override is applied.
+std::vector<std::string> PlacedBoxes(const Graph& graph);

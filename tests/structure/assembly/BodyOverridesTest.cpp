@@ -1,0 +1,158 @@
+#include "kvx/api/Exceptions.h"
+#include "kvx/api/StringUtil.h"
+#include "producer/core/ExtensionDataTypeIds.h"
+#include "structure/assembly/AssemblyReading.h"
+
+namespace {
+
+using namespace samples;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using enum SourceGeometryOptionsEnum;
+
+struct BodyOverrides : testing::Test {
+    Host host;
+    PartBuilder& plate = host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1});
+    AssemblyBuilder& clamp = host.NewAssembly(LR"(C:\work\Clamp.vka)");
+    AssemblyBuilder& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
+
+    /// Shortens the plate at the end of `path`.
+    RSeRef<AmRxBodyOverrider> Cut(AssemblyBuilder& assembly, const RDxOccurrencePath& path, double length) {
+        return assembly.OverrideBody(path, plate.Body(0), Box({length, 2, 1}));
+    }
+};
+
+TEST_F(BodyOverrides, AnOverriddenOccurrenceGetsADefinitionOfItsOwn) {
+    plate.AddSolid(L"Boss", Box({1, 1, 3})).Colour(Red(plate));
+    Cut(frame, {frame.Add(plate, Translation(10, 0, 0))}, 3);
+    Cut(frame, {frame.Add(plate)}, 2)->SetSuppressed(true);
+
+    for (const auto geometry : {kBreps, kBodyMeshes}) {
+        const Graph graph = Produce(frame, {.geometry = geometry});
+        EXPECT_THAT(graph.Labels<KVX::IPart>(), ElementsAre("Plate", "Plate_1"));
+        EXPECT_THAT(graph.Labels<KVX::IGeometry>(), ElementsAre("Solid1", "Boss", "Solid1", "Boss"));
+        EXPECT_EQ(ColourOf(graph, graph.Find<KVX::IGeometry>("Boss").Styles()), "red");
+        EXPECT_THAT(PlacedBoxes(graph), ElementsAre("(10, 0, 0) to (13, 2, 1)", "(10, 0, 0) to (11, 1, 3)",
+                                                    "(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 1, 3)"));
+    }
+}
+
+TEST_F(BodyOverrides, OnlyTheSubAssembliesBetweenOverriderAndPartLoseTheirSharing) {
+    const Occurrence inner = clamp.Add(plate);
+    Cut(clamp, {inner}, 3);
+    frame.Place(clamp).Place(clamp);
+    Cut(frame, {frame.Add(clamp), inner}, 2);
+
+    const Graph graph = Produce(frame);
+
+    EXPECT_THAT(graph.Labels<KVX::IComponent>(), ElementsAre("Frame", "Clamp", "Plate", "Clamp_1", "Plate_1"));
+    EXPECT_THAT(PlacedBoxes(graph),
+                ElementsAre("(0, 0, 0) to (3, 2, 1)", "(0, 0, 0) to (3, 2, 1)", "(0, 0, 0) to (2, 2, 1)"));
+}
+
+TEST_F(BodyOverrides, APartOfWhichNothingIsLeftCountsAsNotOverridden) {
+    frame.Place(plate).OverrideBody({frame.Add(plate)}, plate.Body(0), nullptr);
+
+    EXPECT_THAT(Produce(frame).Labels<KVX::IPart>(), ElementsAre("Plate"));
+    EXPECT_THAT(Produce(frame, {.on = {kUnderAssembly}}).All<KVX::IAssemblyFeatureOverride>(), IsEmpty());
+}
+
+TEST_F(BodyOverrides, AFeatureOverrideNamesTheReplacedBodyAndItsReplacement) {
+    const Occurrence inner = clamp.Add(plate);
+    const auto overrider = Cut(frame, {frame.Place(clamp).Add(clamp), inner}, 3);
+    const Occurrence suppressed = frame.Add(plate);
+    Cut(frame, {suppressed}, 1);
+    suppressed->SetSuppressed(true);
+    Cut(frame, {frame.Add(plate)}, 1)->SetSuppressed(true);
+
+    const Graph graph = Produce(frame, {.on = {kUnderAssembly}});
+
+    const auto& root = graph.Root<KVX::IAssembly>();
+    auto& feature = graph.Only<KVX::IAssemblyFeatureOverride>();
+    const KVX::IdSet path = feature.OccurrencePaths().At(0);
+    const std::uint32_t number = overrider->GetLeafBodyNodeIds(false, false).at(0);
+    const KVX::UTF8String bodyId = root.Id() + "/" + std::to_string(number);
+    EXPECT_THAT(graph.Labels<KVX::IComponent>(), ElementsAre("Frame", "Clamp", "Plate"));
+    EXPECT_EQ(DescribePath(graph, root, path), "Clamp:2/Plate:1/Solid1");
+    EXPECT_EQ(feature.Id(), bodyId + "VELKOR_ASSEMBLY_FEATURE_OVERRIDE");
+    EXPECT_EQ(feature.Body(0).Id(), bodyId);
+    EXPECT_THAT([&] { feature.Body(1); },
+                ThrowsMessage<KVX::GeneralException>(StrEq("Invalid index of VelkorAssemblyFeatureBody.")));
+    EXPECT_EQ(ChangeKeyOf(feature, KVX::SnapshotVersionEnum::kVersion1),
+              KVX::StringUtil::AStringToSHA1("1" + bodyId + "1" + path.At(0) + path.At(1) + path.At(2)));
+
+    const AmRxParticipant& participant = *overrider->FindParticipant(plate.Body(0).Node()->GetId());
+    EXPECT_EQ(DataOf(graph.Load(bodyId), kNUVXNodeIdExtensionDataTypeId),
+              KVX::Json::Object({{"nodeId", number},
+                                 {"participantId", participant.GetId()},
+                                 {"participantGuid", participant.GetGuid().GetName()}}));
+    EXPECT_NE(graph.Load<KVX::IBrep>(bodyId).PersistentIDsMap(), nullptr);
+}
+
+TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) {
+    const Occurrence inner = clamp.Add(plate);
+    const Occurrence outer = frame.Add(clamp, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
+    Cut(frame.Move(L"Open", {outer, inner}, Translation(0, 0, 5)), {outer, inner}, 3);
+
+    const struct {
+        SourceGeometryOptionsEnum geometry;
+        std::size_t features;
+        std::size_t meshes;
+        const char* lastBox;
+    } cases[] = {{kBreps, 1, 0, "(8, 0, 5) to (10, 3, 6)"},
+                 {kBodyMeshes, 0, 1, "(8, 0, 5) to (10, 3, 6)"},
+                 {kFaceMeshes, 0, 6, "(8, 0, 6) to (10, 3, 6)"},
+                 {kBrepsAndBodyMeshes, 1, 0, "(8, 0, 5) to (10, 3, 6)"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.geometry));
+        const Graph graph = Produce(frame, {.geometry = expected.geometry, .on = {kUnderAssembly}});
+        const auto& root = graph.Root<KVX::IAssembly>();
+        EXPECT_THAT(graph.Children<KVX::IAssemblyFeatureOverride>(root), SizeIs(expected.features));
+        EXPECT_EQ(Graph::LabelsOf(graph.Children<KVX::IPolygonMesh>(root)),
+                  std::vector<std::string>(expected.meshes, "Solid1"));
+        EXPECT_EQ(PlacedBoxes(graph).back(), expected.lastBox);
+        EXPECT_EQ(root.VisibilityOverrideCount(), expected.geometry == kBreps ? 0U : 1U);
+    }
+}
+
+TEST_F(BodyOverrides, AMeshHidesTheBodyOrTheInnerMeshThatItReplaces) {
+    const Occurrence inner = clamp.Add(plate);
+    Cut(clamp, {inner}, 3);
+    Cut(frame, {frame.Add(clamp), inner}, 2);
+
+    {
+        const Graph graph = Produce(frame, {.geometry = kBodyMeshes, .on = {kUnderAssembly}});
+        EXPECT_THAT(OverridesOf(graph), ElementsAre("Clamp:1/Solid1 hidden"));
+    }
+    const Graph graph = Produce(frame, {.geometry = kBrepsAndBodyMeshes, .on = {kUnderAssembly}});
+    EXPECT_THAT(OverridesOf(graph, graph.Find<KVX::IAssembly>("Clamp")), ElementsAre("Plate:1/Solid1 hidden"));
+}
+
+TEST_F(BodyOverrides, AReplacementLooksAsTheReplacedBodyWould) {
+    const Occurrence cut = frame.Add(plate);
+    const auto overrider = Cut(frame, {cut}, 3);
+    overrider->FindReplacement(plate.Body(0).Node()->GetId())->GetBody()->Face(kTopFace).SetAppearance(Blue(frame));
+    const auto look = [&] {
+        const Graph graph = Produce(frame, {.on = {kUnderAssembly}});
+        const auto& feature = graph.Only<KVX::IAssemblyFeatureOverride>();
+        const auto& brep = graph.Load<KVX::IBrep>(feature.Body(0).Id());
+        EXPECT_EQ(feature.IsVisible(), brep.IsVisible());
+        return ColourOf(graph, brep.Styles()) + (brep.StylesMap() != nullptr ? "+face" : "") +
+               (brep.IsVisible() ? "" : " hidden");
+    };
+
+    EXPECT_EQ(look(), "+face");
+    plate.Colour(Red(plate));
+    EXPECT_EQ(look(), "red+face");
+    plate.Body(0).Colour(Green(plate));
+    EXPECT_EQ(look(), "green+face");
+    const DesignViewBuilder view = DesignViewBuilder(frame, L"Master").Colour({{cut}}, Blue(frame));
+    EXPECT_EQ(look(), "blue");
+    view.Colour({{cut}, plate.Body(0).Node()}, Red(frame)).Hide({{cut}, plate.Body(0).Node()});
+    EXPECT_EQ(look(), "red hidden");
+}
+
+}  // namespace

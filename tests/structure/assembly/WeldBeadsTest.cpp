@@ -1,0 +1,132 @@
+#include "producer/core/ExtensionDataTypeIds.h"
+#include "structure/assembly/AssemblyReading.h"
+
+namespace {
+
+using namespace samples;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum SourceGeometryOptionsEnum;
+
+const Settings::Setter kAsParts = &Options::SetExportWeldBodyAsParts;
+
+/// A weldment of two beads, with one between them that failed to compute, placed in a frame.
+struct WeldBeads : testing::Test {
+    Host host;
+    AssemblyBuilder& stand = host.NewAssembly(LR"(C:\work\Stand.vka)");
+    AssemblyBuilder& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
+    const BodyBuilder first = stand.AddWeldBead(Box({4, 1, 1}));
+    const BodyBuilder failed = stand.AddWeldBead(nullptr);
+    const BodyBuilder last = stand.AddWeldBead(Box({4, 1, 1}, {0, 5, 0}));
+    const Occurrence placed = frame.Add(stand, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
+};
+
+TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
+    stand.Document().SetWeldRenderingStyle(Red(stand));
+    const struct {
+        std::vector<Settings::Setter> on;
+        SourceGeometryOptionsEnum geometry;
+        std::size_t parts, breps, meshes;
+    } cases[] = {
+        {{}, kBreps, 1, 2, 0},
+        {{}, kBodyMeshes, 1, 0, 2},
+        {{}, kFaceMeshes, 1, 0, 12},
+        {{}, kBrepsAndBodyMeshes, 1, 2, 2},
+        {{kUnderAssembly, kAsParts}, kBreps, 1, 2, 0},
+        {{kUnderAssembly}, kBreps, 0, 2, 0},
+        {{kUnderAssembly}, kBodyMeshes, 0, 0, 2},
+        {{kUnderAssembly}, kFaceMeshes, 0, 0, 12},
+        {{kUnderAssembly}, kBrepsAndBodyMeshes, 0, 2, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const Graph graph = Produce(frame, {.geometry = expected.geometry, .on = expected.on});
+        EXPECT_THAT(graph.All<KVX::IPart>(), SizeIs(expected.parts));
+        EXPECT_THAT(graph.All<KVX::IBrep>(), SizeIs(expected.breps));
+        EXPECT_THAT(graph.All<KVX::IPolygonMesh>(), SizeIs(expected.meshes));
+        const bool byFace = expected.geometry == kFaceMeshes;
+        EXPECT_EQ(PlacedBoxes(graph).front(), byFace ? "(9, 0, 0) to (10, 0, 1)" : "(9, 0, 0) to (10, 4, 1)");
+        EXPECT_EQ(PlacedBoxes(graph).back(), byFace ? "(4, 0, 1) to (5, 4, 1)" : "(4, 0, 0) to (5, 4, 1)");
+        for (const auto* body : graph.All<KVX::IGeometry>()) EXPECT_EQ(ColourOf(graph, body->Styles()), "red");
+        for (auto* brep : graph.All<KVX::IBrep>()) {
+            EXPECT_FALSE(DataOf(*brep, kWeldmentIdentityExtensionData2TypeId).IsNull());
+        }
+    }
+}
+
+TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
+    {
+        const Graph graph = Produce(stand, {.on = {&Options::SetProduceFileForComponent}});
+        EXPECT_THAT(graph.Labels(),
+                    ElementsAre("Stand", "Stand", "Stand_Welds:1", "Stand_Welds", "Weld Bead", "Weld Bead_2"));
+        EXPECT_THAT(graph.Only<KVX::IPart>().Id().Str(), testing::StartsWith("STAND_WELDS.VKP@{"));
+    }
+    const Graph graph = Produce(stand, {.on = {&Options::SetObfuscateLabels}});
+    EXPECT_THAT(graph.Labels<KVX::IInstance>(), ElementsAre("2:1"));
+    EXPECT_THAT(graph.Ids<KVX::IInstance>(), ElementsAre("Stand_Welds:1"));
+}
+
+TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {
+    auto& namesake = host.NewAssembly(LR"(C:\other\Stand.vka)");
+    namesake.AddWeldBead(Box({1, 1, 1}));
+    frame.Place(namesake).Place(host.NewPart(LR"(C:\work\Stand_Welds.vkp)").AddBox({2, 2, 2}));
+
+    const Graph graph = Produce(frame);
+
+    EXPECT_THAT(graph.Labels<KVX::IBrep>(), ElementsAre("Weld Bead", "Weld Bead_2", "Weld Bead", "Solid1"));
+    EXPECT_THAT(graph.Ids<KVX::IInstance>(), testing::IsSupersetOf({"Stand_Welds:1", "Stand_Welds:1~2"}));
+}
+
+TEST_F(WeldBeads, AWeldmentWithoutBeadsGetsAPartOnlyAmongMeshes) {
+    auto& bare = host.NewAssembly(LR"(C:\work\Bare.vka)");
+    bare.Welds();
+    bare.Place(host.NewPart(LR"(C:\work\Plate.vkp)"));
+
+    EXPECT_THAT(Produce(bare).Labels<KVX::IInstance>(), ElementsAre("Plate:1"));
+    EXPECT_THAT(Produce(bare, {.geometry = kBodyMeshes}).Labels<KVX::IInstance>(),
+                ElementsAre("Bare_Welds:1", "Plate:1"));
+}
+
+TEST_F(WeldBeads, TheRootsViewReachesBeadsFurtherDownByOverrides) {
+    DesignViewBuilder(frame, L"Master")
+        .Hide({{placed, stand.Welds()}, last.Node()})
+        .Colour({{placed, stand.Welds()}}, Green(frame));
+
+    EXPECT_THAT(OverridesOf(Produce(frame)),
+                ElementsAre("Stand:1/Stand_Welds:1/Weld Bead_2 hidden", "Stand:1/Stand_Welds:1 green"));
+    EXPECT_THAT(OverridesOf(Produce(frame, {.on = {kUnderAssembly}})),
+                ElementsAre("Stand:1/#1 hidden", "Stand:1/#0 green", "Stand:1/#1 green"));
+}
+
+TEST_F(WeldBeads, TheRootsOwnBeadsTakeItsViewThemselves) {
+    DesignViewBuilder(stand, L"Master").Hide({{stand.Welds()}}).Colour({{stand.Welds()}}, Green(stand));
+
+    EXPECT_THAT(OverridesOf(Produce(stand, {.geometry = kBodyMeshes, .on = {kUnderAssembly}})),
+                ElementsAre("#0 hidden", "#1 hidden", "#0 green", "#1 green"));
+    EXPECT_FALSE(Produce(stand).Find<KVX::IBrep>("Weld Bead").IsVisible());
+
+    const Graph graph = Produce(stand, {.on = {kUnderAssembly}});
+    EXPECT_THAT(OverridesOf(graph), IsEmpty());
+    ASSERT_THAT(graph.All<KVX::IBrep>(), SizeIs(2));
+    for (const auto* bead : graph.All<KVX::IBrep>()) {
+        EXPECT_FALSE(bead->IsVisible());
+        EXPECT_EQ(ColourOf(graph, bead->Styles()), "green");
+    }
+}
+
+TEST_F(WeldBeads, AMachinedBeadIsReplacedInEitherForm) {
+    frame.OverrideBody({placed, stand.Welds()}, first, Box({2, 1, 1}));
+    const auto replacedBy = [&](const std::vector<Settings::Setter>& on) {
+        const Graph graph = Produce(frame, {.on = on});
+        const auto& feature = graph.Only<KVX::IAssemblyFeatureOverride>();
+        EXPECT_FALSE(DataOf(graph.Load(feature.Body(0).Id()), kWeldmentIdentityExtensionData2TypeId).IsNull());
+        return DescribePath(graph, graph.Root<KVX::IAssembly>(), feature.OccurrencePaths().At(0));
+    };
+
+    EXPECT_THAT(PlacedBoxes(Produce(frame)), ElementsAre("(9, 0, 0) to (10, 2, 1)", "(4, 0, 0) to (5, 4, 1)"));
+    EXPECT_EQ(replacedBy({kUnderAssembly}), "Stand:1/#0");
+    EXPECT_EQ(replacedBy({kUnderAssembly, kAsParts}), "Stand:1/Stand_Welds:1/Weld Bead");
+}
+
+}  // namespace
