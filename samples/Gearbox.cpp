@@ -116,6 +116,7 @@ AssemblyBuilder& Gearbox(Host& host) {
     AddCover(host, gearbox);
     AddWeldedStand(host, gearbox);
     gearbox.Add(Bracket(host), Translation(15, 3, 0));
+    gearbox.Add(Flange(host), Translation(10, 0, 4) * Rotation(90, kX));
     gearbox.AddMissing(LR"(C:\Samples\Purchased\Motor.vkp)");
     ClientGraphicsBuilder(gearbox, L"Oil Level").Place(Translation(0, 0, 3)).Add(UnitTriangle());
     DesignViewBuilder(gearbox, L"Service").Activate();

@@ -30,7 +30,7 @@ bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
 /// Gathers the distinct entities that one annotation points at. Each `Add...` answers whether it found a new one.
 class TargetSearch {
 public:
-    explicit TargetSearch(const EntityNames& names) : names_(&names) {}
+    explicit TargetSearch(EntityNames& names) : names_(&names) {}
 
     /// Takes the first new target among the dependencies.
     void ResolveTargets(const RDxNodeSet& dependencies) {
@@ -86,13 +86,13 @@ private:
         return true;
     }
 
-    const EntityNames* names_;
+    EntityNames* names_;
     std::vector<PathWithSubEntId> targets_;
 };
 
 }  // namespace
 
-void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, const EntityNames& names,
+void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, EntityNames& names,
                                                  VelkorPMISemanticRegistry& registry) {
     TargetSearch search(names);
     // One set serves all anchor points, so a later one can take what an earlier one left.

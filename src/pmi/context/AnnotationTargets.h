@@ -16,7 +16,7 @@ class VelkorPMISemanticRegistry;
 class AnnotationTargets {
 public:
     /// Finds at most one new target per anchor point, and marks the B-reps that they lie on.
-    void CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, const EntityNames& names,
+    void CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, EntityNames& names,
                                   VelkorPMISemanticRegistry& registry);
 
     /// In the order of the anchor points; none for an annotation that points at nothing.

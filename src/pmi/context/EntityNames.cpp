@@ -7,7 +7,6 @@
 #include "host/store/UTxGUID.h"
 #include "kvx/api/StringUtil.h"
 #include "kvx/brep/BRKUtil.h"
-#include "producer/core/Lookup.h"
 
 void EntityNames::NameBrepEntities(const VelkorBrep& brep) {
     BODY* body = brep.Body();
@@ -18,22 +17,29 @@ void EntityNames::NameBrepEntities(const VelkorBrep& brep) {
     NameAll<VERTEX>(body, "Vertex%lu");
 }
 
-KVX::UTF8String EntityNames::EntityName(ENTITY* entity) const {
+KVX::UTF8String EntityNames::EntityName(ENTITY* entity) {
     KVX::UTF8String scope;
     KVX::UTF8String name;
     KVX::BRKUtil::EntityDxid(entity, scope, name);
-    if (!name.IsEmpty()) return name;
-
-    if (!Lookup(names_, entity, name)) name = KVX::UTF8String(UTxGUID(UTxGUID::kCreate).GetName());
-    KVX::BRKUtil::AttachDxidToBRKEntity(entity, name, /*scope=*/{});
+    if (name.IsEmpty()) {
+        name = RecordedName(entity);
+        KVX::BRKUtil::AttachDxidToBRKEntity(entity, name, /*scope=*/{});
+    }
     return name;
 }
 
-KVX::UTF8String EntityNames::BodyNameForBrepId(RSeRef<RDxBrepId> id) const {
+KVX::UTF8String EntityNames::BodyNameForBrepId(RSeRef<RDxBrepId> id) {
     BODY* body = id->GetBody()->GetBody();
-    // Several parts may deliver one body, and it carries only the id of the B-rep that was made last.
-    const KVX::UTF8String* ownBrepId = Lookup(names_, body);
-    return ownBrepId != nullptr ? *ownBrepId : EntityName(body);
+    // The body gets a name like any other entity. But one that it carried already may be the id of a B-rep of another
+    // part or of an earlier run, so only the record counts.
+    EntityName(body);
+    return RecordedName(body);
+}
+
+const KVX::UTF8String& EntityNames::RecordedName(const ENTITY* entity) {
+    const auto [entry, isNew] = names_.try_emplace(entity);
+    if (isNew) entry->second = KVX::UTF8String(UTxGUID(UTxGUID::kCreate).GetName());
+    return entry->second;
 }
 
 template <typename Entity>

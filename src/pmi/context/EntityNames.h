@@ -16,12 +16,14 @@ public:
     void NameBrepEntities(const VelkorBrep& brep);
 
     /// The name that the entity carries; else it gets its recorded name, or without one a new GUID text.
-    KVX::UTF8String EntityName(ENTITY* entity) const;
+    KVX::UTF8String EntityName(ENTITY* entity);
 
-    /// The id of this part's B-rep of the body that the id refers to; `EntityName` of a body that has none yet.
-    KVX::UTF8String BodyNameForBrepId(RSeRef<RDxBrepId> id) const;
+    /// The id of this part's B-rep of the body that the id refers to; a GUID text while the part has made none.
+    KVX::UTF8String BodyNameForBrepId(RSeRef<RDxBrepId> id);
 
 private:
+    const KVX::UTF8String& RecordedName(const ENTITY* entity);
+
     template <typename Entity>
     void NameAll(BODY* body, const char* format);
 

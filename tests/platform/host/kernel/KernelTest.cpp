@@ -28,6 +28,7 @@ TEST(Kernel, TopologyTellsSolidsSheetsAndWiresApart) {
     } cases[] = {
         {Box({1, 2, 3}), true, false},
         {Cylinder(1, 2), true, false},
+        {Turned({{1, 0}, {2, 0}, {1, 1}}), true, false},
         {Sheet(1, 2), false, false},
         {Wire({{0, 0, 0}, {1, 0, 0}}), false, true},
         {std::make_unique<BODY>(), false, false},
@@ -50,6 +51,9 @@ TEST(Kernel, ShapesMeasureWhatTheirDimensionsSay) {
     const auto cylinder = Cylinder(2, 3, {1, 1, 1});
     const double side = 12 * std::numbers::pi;
     EXPECT_NEAR(mix::body_volume(cylinder.get()), 12 * std::numbers::pi, side * kFineTolerance);
+
+    // A triangle of area 1/2 whose centroid goes round at radius 4/3.
+    EXPECT_NEAR(mix::body_volume(Turned({{1, 0}, {2, 0}, {1, 1}}).get()), 4 * std::numbers::pi / 3, 0.05);
 
     EXPECT_EQ(mix::body_volume(Sheet(1, 2, {0, 0, 4}).get()), 0);
 }

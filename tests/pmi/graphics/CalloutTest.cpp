@@ -1,0 +1,261 @@
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "builders/DesignViewBuilder.h"
+#include "builders/Placements.h"
+#include "host/document/FWxDesignViewManager.h"
+#include "host/scene/SMxDisplayListShapes.h"
+#include "host/scene/SMxDisplayListText.h"
+#include "host/scene/SMxSVxClientContext.h"
+#include "host/scene/SMxSceneManager.h"
+#include "kvx/api/ICurve.h"
+#include "kvx/api/IView.h"
+#include "pmi/AnnotatedPart.h"
+#include "producer/core/ExtensionDataTypeIds.h"
+#include "support/CurveReading.h"
+#include "support/MeshMeasures.h"
+
+namespace {
+
+using KVX::IAnnotationCallout;
+using KVX::IAnnotationCalloutElement;
+using samples::Rotation;
+using samples::Translation;
+using ::testing::ElementsAre;
+using Points = std::vector<OxGePoint3d>;
+
+constexpr OxGeVector3d kX{1, 0, 0};
+constexpr OxGeVector3d kY{0, 1, 0};
+constexpr OxGeVector3d kZ{0, 0, 1};
+constexpr GRxColor kRed{1, 0, 0, 1};
+
+std::vector<Points> CurvesOf(const Graph& graph) {
+    std::vector<Points> curves;
+    for (const auto* curve : graph.All<KVX::ICurve>()) curves.push_back(DefiningPoints(*curve->CurveData()));
+    return curves;
+}
+
+OxGePoint3d VertexOf(const KVX::IPolygonMesh& mesh, std::uint32_t index) {
+    const auto vertex = mesh.VertexAt(index);
+    return {vertex.x, vertex.y, vertex.z};
+}
+
+class Callouts : public AnnotatedPart {
+protected:
+    /// Draws a line that touches no text.
+    static samples::DisplayListBuilder Stroke(const samples::DisplayListBuilder& list) {
+        return list.Line({0, -1, 0}, {1, -1, 0});
+    }
+
+    /// The ids below all elements, element after element.
+    static Names Graphics(const Graph& graph) {
+        Names ids;
+        for (const auto* element : graph.All<IAnnotationCalloutElement>()) {
+            for (const std::string& id : LocalIds(graph.Children(*element))) ids.push_back(id);
+        }
+        return ids;
+    }
+
+    RSeRef<RDxPlane> Plane(const OxGePoint3d& origin) {
+        return part_.Document().NewNode<RDxPlane>(OxGePlane(origin, kY, kZ));
+    }
+
+    static std::string PlaneOf(IAnnotationCallout& callout) {
+        KVX::UTF8String id;
+        return callout.AnnotationPlaneId(id) ? Local(id) : "none";
+    }
+};
+
+TEST_F(Callouts, EveryKindOfShapeBecomesACurveWhereItsListPutsIt) {
+    constexpr double kQuarter = std::numbers::pi / 2;
+    Add()
+        .Draw()
+        .Transform(Translation(0, 0, 5))
+        .Line({1, 0, 0}, {2, 0, 0})
+        .Add<SMxDisplayListArc>(OxGeCircArc3d({}, kZ, kX, 2, 0, kQuarter))
+        .Add<SMxDisplayListEllipArc>(OxGeEllipArc3d({}, kX, kY, 3, 1, 0, kQuarter))
+        .Add<SMxDisplayListCircle>(OxGeCircArc3d({1, 1, 0}, kZ, kX, 1))
+        .Add<SMxDisplayListEllipse>(OxGeEllipArc3d({}, kY, -kX, 4, 2))
+        .Add<SMxDisplayListPolyLine>(Points{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})
+        .Add<SMxDisplayListMesh>(RSeVector<GRxPoint3f>{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}})
+        .Add<SMxDisplayListMesh>(RSeVector<GRxPoint3f>{})
+        .Add<SMxDisplayListItem>();
+    part_.SetLengthUnit(RDxUnitSimple::EType::kInch);
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(CurvesOf(graph),
+                ElementsAre(Points{{1, 0, 5}, {2, 0, 5}}, Points{{2, 0, 5}, {0, 0, 5}, {0, 2, 5}},
+                            Points{{3, 0, 5}, {0, 0, 5}, {0, 1, 5}}, Points{{2, 1, 5}, {1, 1, 5}, {2, 1, 5}},
+                            Points{{0, 4, 5}, {0, 0, 5}, {0, 4, 5}}, Points{{0, 0, 5}, {1, 0, 5}, {1, 1, 5}},
+                            Points{{0, 0, 5}, {2, 0, 5}, {0, 2, 5}, {0, 0, 5}}));
+    KVX::UnitTypeEnum unit{};
+    graph.All<KVX::ICurve>().front()->LengthUnit(unit);
+    EXPECT_EQ(unit, KVX::UnitTypeEnum::kCentimetre);
+    graph.All<KVX::ICurve>().front()->DisplayLengthUnit(unit);
+    EXPECT_EQ(unit, KVX::UnitTypeEnum::kInch);
+}
+
+TEST_F(Callouts, ATextBecomesAMeshUnlessTheHostCannotSetIt) {
+    Add()
+        .Draw()
+        .Transform(Translation(0, 0, 5))
+        .Text(L"A B", {1, 2, 0}, kY)
+        .Text(L" ")
+        .Add<SMxDisplayListText>(L"No style", OxGePoint3d(), kX, samples::kTextStyleNumber + 1);
+
+    const Graph graph = Produce(part_, WithPmi());
+    const auto& mesh = graph.Only<KVX::IPolygonMesh>();
+
+    EXPECT_THAT(graph.Labels<IAnnotationCalloutElement>(), ElementsAre("El0", "El1", "El2"));
+    EXPECT_EQ(mesh.Label(), u"PolygonMesh0");
+    ASSERT_EQ(mesh.VertexCount(), 8);
+    EXPECT_EQ(VertexOf(mesh, 0), OxGePoint3d(1, 2, 5));
+    EXPECT_EQ(VertexOf(mesh, 7), OxGePoint3d(1 - 0.35, 2.5, 5));
+    EXPECT_NEAR(Measure(mesh).area, 2 * 0.2 * 0.35, 1e-9);
+}
+
+TEST_F(Callouts, TextsComeFirstThenOneElementPerStyleAndNumbersRunOnThroughThePart) {
+    const auto list = Add().Draw();
+    Stroke(list.Nested().Colour(kRed));
+    Stroke(list).Text(L"A").Add<DUxDisplayListHotPoint>();
+    Stroke(list.Nested().Colour(kRed).Nested()).Text(L"B");
+    Add().Draw().Add<DUxDisplayListHotPoint>().Nested();
+    Add();
+    Stroke(Add().Draw()).Text(L"C");
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(Graphics(graph), ElementsAre(R"(note1\El0\PolygonMesh0)", R"(note1\El1\PolygonMesh1)",
+                                             R"(note1\El2\Curve0)", R"(note1\El2\Curve1)", R"(note1\El3\Curve2)",
+                                             R"(note4\El0\PolygonMesh2)", R"(note4\El1\Curve3)"));
+    const KVX::IdSet black{"0.000000,0.000000,0.000000,1.000000"};
+    const KVX::IdSet red{"1.000000,0.000000,0.000000,1.000000"};
+    std::vector<KVX::IdSet> styles;
+    for (const auto* element : graph.All<IAnnotationCalloutElement>()) styles.push_back(element->Styles());
+    EXPECT_THAT(styles, ElementsAre(black, red, red, black, black, black));
+}
+
+TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedAndThenEachMemberWhole) {
+    const auto text = Add<UCx3daTextNode>();
+    const auto strikeThrough = [](const samples::AnnotationBuilder& annotation, double z) {
+        annotation.Draw().Transform(Translation(0, 0, z)).Colour(kRed).Text(L"AB").Line({-1, 0.1, 0}, {2, 0.1, 0});
+    };
+    strikeThrough(text, 1);
+    strikeThrough(Add(DUx3daType::kNote, text.Node()), 2);
+    Stroke(Add(DUx3daType::kWeldSymbol, Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node()).Node()).Draw());
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(Graphics(graph),
+                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\PolygonMesh0)", R"(note2\El1\Curve1)",
+                            R"(note2\El1\Curve2)", R"(note2\El2\PolygonMesh1)", R"(note2\El3\Curve3)"));
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(testing::_, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
+                                             Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}}));
+    const auto elements = graph.All<IAnnotationCalloutElement>();
+    EXPECT_EQ(elements.at(2)->Styles(), elements.at(4)->Styles());
+}
+
+TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
+    const auto middle = Add().Draw().Transform(Translation(10, 0, 0)).Nested().Nested().Transform(Rotation(90, kZ));
+    middle.Nested().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
+    const auto moved = middle.Nested().Line({0, 0, 0}, {2, 0, 0}).List()->GetItemAt(0);
+    moved->SetTransform(Translation(0, 0, 3));
+    // Seen from below, this list turns over about x = 1 before the one within it is moved.
+    RSeProcess::Current().State<SMxSceneManager>().GetTextStyleManager().SetDrawTarget({{.eye = {0, 0, -1}}});
+    Add().Draw().Nested().AlwaysReadable({1, 0, 0}).Nested().Transform(Translation(0, 1, 0)).Line({0, 0, 0}, {2, 0, 0});
+
+    const Graph graph = Produce(part_, WithPmi());
+    std::vector<Points> inMarkup;
+    for (const auto& markup : DataOf(graph.Root<KVX::IPart>(), kPMIMarkupExtensionDataTypeId)["markups"].Items()) {
+        for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
+    }
+
+    const std::vector<Points> expected{{{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{2, 1, 0}, {0, 1, 0}}};
+    EXPECT_EQ(CurvesOf(graph), expected);
+    EXPECT_EQ(inMarkup, expected);
+}
+
+TEST_F(Callouts, ReadableTextIsTurnedForWhatTheHostDrawsInto) {
+    Add().Draw().Transform(Translation(0, 0, 5)).AlwaysReadable({1, 1, 0}).Text(L"A");
+    const auto firstCorner = [&] { return VertexOf(Produce(part_, WithPmi()).Only<KVX::IPolygonMesh>(), 0); };
+
+    EXPECT_EQ(firstCorner(), OxGePoint3d(0, 0, 0)) << "without a scene manager";
+    auto& scenes = RSeProcess::Current().State<SMxSceneManager>();
+    EXPECT_EQ(firstCorner(), OxGePoint3d(0, 0, 0)) << "without a draw target";
+    SMxSVxClientContext::OpenGraphicsContext(nullptr).SetCamera({});
+    EXPECT_EQ(firstCorner(), OxGePoint3d(0, 0, 5)) << "from the front";
+    scenes.GetTextStyleManager().SetDrawTarget({{.up = -kY}});
+    EXPECT_EQ(firstCorner(), OxGePoint3d(2, 2, 5)) << "upside down";
+}
+
+TEST_F(Callouts, APlaneIsSharedByItsAnnotationsAndByTheMembersOfAComposite) {
+    const auto shared = Plane({1, 0, 0});
+    Add().InPlane(shared);
+    Add().InPlane(shared);
+    Add();
+    const auto composite = Add<UCx3daCompositeNode>();
+    composite.Draw().Transform(Translation(0, 0, 7) * Rotation(90, kZ));
+    Add(DUx3daType::kNote, composite.Node()).InPlane(Plane({2, 0, 0})).Draw();
+    Add(DUx3daType::kNote, composite.Node()).InPlane(Plane({3, 0, 0}));
+    Add(DUx3daType::kNote, composite.Node());
+
+    const Graph graph = Produce(part_, WithPmi());
+    Names planes;
+    for (auto* callout : graph.All<IAnnotationCallout>()) planes.push_back(PlaneOf(*callout));
+    const auto& placed = graph.Find<KVX::IWorkPlane>(u"Plane1");
+    OxGePoint3d xDirection;
+    placed.XDirection(xDirection.x, xDirection.y, xDirection.z);
+
+    EXPECT_THAT(planes, ElementsAre(R"(note1\Plane0)", R"(note1\Plane0)", "none", R"(note4\Plane1)", R"(note4\Plane1)",
+                                    R"(note4\Plane1)"));
+    EXPECT_EQ(Read(placed, &KVX::IWorkPlane::Origin), OxGePoint3d(0, 2, 7));
+    EXPECT_EQ(Read(placed, &KVX::IWorkPlane::Normal), OxGePoint3d(0, 1, 0));
+    EXPECT_EQ(xDirection, OxGePoint3d(-1, 0, 0));
+}
+
+TEST_F(Callouts, ViewsListTheAnnotationsTheyChangeAndTheMembersOfAChangedComposite) {
+    const auto composite = Add<UCx3daCompositeNode>();
+    Add(DUx3daType::kNote, composite.Node());
+    Add(DUx3daType::kNote, composite.Node());
+    Add();
+    samples::DesignViewBuilder(part_, L"Clean").Hide(composite.Annotation()).Hide(Add().Annotation());
+
+    const Graph graph = Produce(part_, WithPmi());
+    const auto& view = graph.Only<KVX::IView>();
+    Names hidden;
+    for (std::size_t i = 0; i < view.MemberCount(); ++i) {
+        if (!view.IsMemberVisible(i)) hidden.push_back(Local(view.Member(i).At(0)));
+    }
+
+    EXPECT_THAT(hidden, ElementsAre("note1", "note2", "note4"));
+}
+
+TEST_F(Callouts, EveryRequestMakesANewElementAlsoAfterThePartHasGone) {
+    Stroke(Add().InPlane(Plane({})).On(FaceOf(box_, 0)).Draw());
+    samples::DesignViewBuilder(part_, L"Mine").Activate();
+    const Production run(part_, WithPmi());
+    auto& part = run.Root<KVX::IPart>();
+    run.Producer().Dispose(part.Child(0).Id());
+    auto& callout = run.Load<IAnnotationCallout>(part.Child(1).Id());
+    const auto& first = run.Load<IAnnotationCalloutElement>(callout.ElementAt(0).Id());
+
+    run.Producer().Dispose(part.Id());
+    const auto& second = run.Load<IAnnotationCalloutElement>(callout.ElementAt(0).Id());
+
+    EXPECT_EQ(ShownDesignView(&part_.Document())->GetName(), L"Mine");
+    EXPECT_TRUE(callout.IsVisible());
+    EXPECT_EQ(PlaneOf(callout), R"(note1\Plane0)");
+    EXPECT_EQ(Local(first.ChildAt(0).Id()), R"(note1\El0\Curve0)");
+    EXPECT_EQ(Local(second.ChildAt(0).Id()), R"(note1\El0\Curve1)");
+    EXPECT_THROW(callout.ElementAt(1), std::out_of_range);
+    EXPECT_THROW(second.ChildAt(1), std::out_of_range);
+}
+
+}  // namespace
