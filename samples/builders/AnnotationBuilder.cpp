@@ -9,15 +9,6 @@
 namespace samples {
 namespace {
 
-/// Adds a node that is computed from `dependency`.
-template <typename Node, typename... Arguments>
-RSeRef<Node> NewDependent(RSeRef<RDxNode> dependency, Arguments&&... arguments) {
-    FWxSceneDoc& document = *SVxDocUtil::DocumentOf(dependency);
-    const RSeRef<Node> node = document.NewNode<Node>(std::forward<Arguments>(arguments)...);
-    document.GetFragment().AddDependency(node, dependency);
-    return node;
-}
-
 template <typename Id, typename... Geometry>
 RSeRef<Id> NewBrepId(const BodyBuilder& body, const ENTITY& entity, Geometry... geometry) {
     return NewDependent<Id>(body.Node(), body.Node(), entity.PersistentNames().at(0), geometry...);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "builders/BodyBuilder.h"
 #include "builders/DisplayListBuilder.h"
@@ -12,6 +13,15 @@
 #include "host/document/RDxGeometry3.h"
 
 namespace samples {
+
+/// Adds a node that is computed from `dependency`.
+template <typename Node, typename... Arguments>
+RSeRef<Node> NewDependent(RSeRef<RDxNode> dependency, Arguments&&... arguments) {
+    FWxSceneDoc& document = *SVxDocUtil::DocumentOf(dependency);
+    const RSeRef<Node> node = document.NewNode<Node>(std::forward<Arguments>(arguments)...);
+    document.GetFragment().AddDependency(node, dependency);
+    return node;
+}
 
 // What an annotation can point at. Faces, edges and vertices go by their place in the body's first shape.
 

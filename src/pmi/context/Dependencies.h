@@ -14,3 +14,12 @@ std::vector<RSeRef<T>> ImmediateDependencies(RSeRef<RDxNode> node) {
     }
     return found;
 }
+
+/// The first of the nodes that is of class `T`; empty when there is none.
+template <typename T, typename Nodes>
+RSeRef<T> FirstOfClass(const Nodes& nodes) {
+    for (const auto& node : nodes) {
+        if (const auto match = RSeRefCast<T>(node)) return match;
+    }
+    return {};
+}

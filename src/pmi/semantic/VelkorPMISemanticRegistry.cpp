@@ -7,6 +7,7 @@
 #include "kvx/pmi/Dimension.h"
 #include "kvx/pmi/GeometricTolerance.h"
 #include "kvx/pmi/Note.h"
+#include "producer/core/Lookup.h"
 
 namespace pmi = PMI3DAExtensionData;
 
@@ -58,28 +59,25 @@ pmi::SemanticExtensionData& VelkorPMISemanticRegistry::GetOrCreateSemanticData(c
 }
 
 const pmi::SemanticExtensionData* VelkorPMISemanticRegistry::FindSemanticData(const KVX::UTF8String& ownerId) const {
-    const auto found = records_.find(ownerId);
-    return found != records_.end() ? &found->second : nullptr;
+    return Lookup(records_, ownerId);
 }
 
 KVX::UTF8String VelkorPMISemanticRegistry::OwnerOf(const KVX::UTF8String& id) const {
-    const auto found = owners_.find(id);
-    return found != owners_.end() ? found->second : KVX::UTF8String();
+    return ValueOrDefault(owners_, id);
 }
 
 const pmi::PMIBase* VelkorPMISemanticRegistry::QueryObject(const KVX::UTF8String& id) const {
-    const auto owner = owners_.find(id);
-    return owner != owners_.end() ? records_.at(owner->second).QueryObject(id) : nullptr;
+    const KVX::UTF8String* ownerId = Lookup(owners_, id);
+    return ownerId ? records_.at(*ownerId).QueryObject(id) : nullptr;
 }
 
 const pmi::ShapeAspect* VelkorPMISemanticRegistry::FindShapeAspect(const PathSet& paths) const {
-    const auto found = aspectIdsByPaths_.find(paths);
-    return found != aspectIdsByPaths_.end() ? FindShapeAspectById(found->second) : nullptr;
+    const KVX::UTF8String* id = Lookup(aspectIdsByPaths_, paths);
+    return id ? FindShapeAspectById(*id) : nullptr;
 }
 
 const pmi::ShapeAspect* VelkorPMISemanticRegistry::FindShapeAspectById(const KVX::UTF8String& id) const {
-    const auto found = aspectsById_.find(id);
-    return found != aspectsById_.end() ? found->second : nullptr;
+    return ValueOrDefault(aspectsById_, id);
 }
 
 const pmi::ShapeAspect& VelkorPMISemanticRegistry::GetShapeAspect(const PathSet& paths, bool asDatum) {
@@ -115,18 +113,20 @@ const pmi::DatumFeature* VelkorPMISemanticRegistry::PromoteToDatumFeature(const 
 }
 
 const pmi::DatumFeature* VelkorPMISemanticRegistry::GetDatumFeature(const KVX::UTF8String& id) {
-    const PMIBase* object = QueryObject(id);
-    if (!object) object = FindShapeAspectById(id);
-    if (const auto* derived = dynamic_cast<const pmi::DerivedShapeAspect*>(object)) {
+    if (const auto* derived = dynamic_cast<const pmi::DerivedShapeAspect*>(QueryObject(id))) {
         return GetDatumFeature(derived->RelatedId());
     }
-    const auto* aspect = dynamic_cast<const ShapeAspect*>(object);
-    return aspect ? PromoteToDatumFeature(PathsOf(*aspect)) : nullptr;
+    // Only shared aspects have entities. Going by its empty set, any other would pass for the part as a whole.
+    return FindShapeAspectById(id) ? PromoteToDatumFeature(PathsOf(std::array{id})) : nullptr;
 }
 
-VelkorPMISemanticRegistry::PathSet VelkorPMISemanticRegistry::PathsOf(const ShapeAspect& aspect) {
+VelkorPMISemanticRegistry::PathSet VelkorPMISemanticRegistry::PathsOf(
+    std::span<const KVX::UTF8String> aspectIds) const {
     PathSet paths;
-    for (std::size_t i = 0; i < aspect.CountItems(); ++i) paths.insert(aspect.ItemAt(i));
+    for (const KVX::UTF8String& id : aspectIds) {
+        const ShapeAspect* aspect = FindShapeAspectById(id);
+        for (std::size_t i = 0; aspect && i < aspect->CountItems(); ++i) paths.insert(aspect->ItemAt(i));
+    }
     return paths;
 }
 

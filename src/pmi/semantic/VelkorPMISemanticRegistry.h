@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "kvx/api/UTF8String.h"
@@ -73,12 +74,12 @@ public:
     /// Null when they have no aspect.
     const DatumFeature* PromoteToDatumFeature(const PathSet& paths);
 
-    /// The datum feature that stands for an aspect, promoted if need be; for a derived aspect, that of the aspect it
-    /// derives from. Null for any other object.
+    /// The datum feature that stands for a shared aspect, promoted if need be; for a derived aspect, that of the aspect
+    /// it derives from. Null for any other object.
     const DatumFeature* GetDatumFeature(const KVX::UTF8String& id);
 
-    /// The entities of an aspect.
-    static PathSet PathsOf(const ShapeAspect& aspect);
+    /// The entities of these shared aspects, taken together.
+    PathSet PathsOf(std::span<const KVX::UTF8String> aspectIds) const;
 
 private:
     SemanticExtensionData& GetOrCreateSemanticData(const KVX::UTF8String& ownerId);
