@@ -4,9 +4,9 @@
 #include "Samples.h"
 #include "builders/AnnotationBuilder.h"
 #include "builders/Appearances.h"
+#include "builders/DesignViewBuilder.h"
 #include "builders/FormattedText.h"
 #include "builders/SemanticAnnotations.h"
-#include "builders/DesignViewBuilder.h"
 #include "builders/ViewCameras.h"
 #include "host/scene/SMxDisplayListShapes.h"
 
