@@ -51,7 +51,7 @@ protected:
 
     /// The path and the entity name of a target, joined by spaces.
     std::string Describe(const KVX::UTF8String& aspectId) const {
-        const auto paths = VelkorPMISemanticRegistry::PathsOf(*context_->Registry().FindShapeAspectById(aspectId));
+        const auto paths = context_->Registry().PathsOf({&aspectId, 1});
         const KVX::Json target = paths.begin()->ToJson();
         std::string text;
         for (const KVX::Json& id : target["path"].Items()) text += id.AsString() + " ";
