@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,22 @@ TEST(Samples, GiveASoundGraphAndTheSameOneInASecondRun) {
             EXPECT_THAT(IdsAndKeys(Produce(document, Everything(geometry))), testing::ContainerEq(first));
         }
     }
+}
+
+TEST(Samples, ShowEveryTypeOfExtensionData) {
+    std::set<std::string> unanswered;
+    for (const ExtensionType& type : kExtensionTypes) unanswered.emplace(type.name);
+
+    for (const samples::Sample& sample : samples::AllSamples()) {
+        samples::Host host;
+        const Graph graph = Produce(sample.author(host), Everything(SourceGeometryOptionsEnum::kBrepsAndBodyMeshes));
+        for (KVX::IObject* object : graph.All()) {
+            for (const ExtensionType& type : kExtensionTypes) {
+                if (!DataOf(*object, type.id).IsNull()) unanswered.erase(std::string(type.name));
+            }
+        }
+    }
+    EXPECT_THAT(unanswered, testing::IsEmpty());
 }
 
 }  // namespace
