@@ -26,6 +26,8 @@ class SMxCustomGraphicsNode : public SMxSceneNode {};
 /// Draws a display list in one style.
 class SMxCustomGraphicsGroupDLNode : public SMxSceneNode {
 public:
+    using SMxSceneNode::SMxSceneNode;
+
     bool GetVisible() const { return visible_; }
 
     /// Empty when the items bring their own looks.

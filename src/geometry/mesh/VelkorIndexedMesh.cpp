@@ -59,7 +59,7 @@ VelkorIndexedMesh::Triangle VelkorIndexedMesh::PositionsOf(std::uint32_t polygon
     switch (primitive_) {
         case Primitive::kSegments: return {2 * polygon, 2 * polygon, 2 * polygon + 1};
         case Primitive::kTriangleStrip:
-            // Consumers know that every other triangle of a strip winds the other way.
+            // Odd triangles are not reversed: they keep the order in which the strip lists them.
             return {polygon, polygon + 1, polygon + 2};
         case Primitive::kTriangleFan: return {0, polygon + 1, polygon + 2};
         default: return {3 * polygon, 3 * polygon + 1, 3 * polygon + 2};

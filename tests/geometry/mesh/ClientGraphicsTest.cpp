@@ -1,0 +1,162 @@
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "builders/ClientGraphics.h"
+#include "builders/Placements.h"
+#include "geometry/mesh/MeshFixture.h"
+#include "host/scene/SMxDisplayList.h"
+#include "kvx/api/IRenderStyle.h"
+
+namespace {
+
+using namespace samples;
+using KVX::IPolygon;
+using KVX::IPolygonMesh;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+using ClientGraphics = MeshFixture;
+using Content = SMxDisplayListIndexedMesh::Content;
+using Style = SMxDisplayListIndexedMesh::EStyle;
+
+const Settings kWithGraphics{.on = {&Options::SetExportClientGraphics}};
+
+TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
+    using Lists = std::vector<IndexList>;
+    const SMxNormalSet one{{0, 0, 1}};
+    const SMxNormalSet two{{0, 0, 1}, {0, 1, 0}};
+    const struct {
+        Content item;
+        Lists vertices;
+        Lists normals;
+        Lists textures;
+    } cases[] = {
+        {.item = {.style = Style::kSegments, .coordinateIndices = {4, 7, 9, 2, 1}, .normalIndices = {1, 0, 1}},
+         .vertices = {{4, 4, 7}, {9, 9, 2}},
+         .normals = {{1, 1, 0}, {9, 9, 2}},
+         .textures = {{4, 4, 7}, {9, 9, 2}}},
+        {.item = {.style = Style::kTriangleFan, .coordinateIndices = {5, 6, 7, 8}, .texCoordIndices = {3, 2, 1, 0}},
+         .vertices = {{5, 6, 7}, {5, 7, 8}},
+         .normals = {{5, 6, 7}, {5, 7, 8}},
+         .textures = {{3, 2, 1}, {3, 1, 0}}},
+        {.item = {.style = Style::kTriangleStrip, .coordinateIndices = {5, 6, 7, 8}, .normals = two},
+         .vertices = {{5, 6, 7}, {6, 7, 8}},
+         .normals = {{5, 6, 7}, {6, 7, 8}},
+         .textures = {{5, 6, 7}, {6, 7, 8}}},
+        {.item = {.coordinateIndices = {3, 4, 5, 6, 7, 8, 9}, .normals = one},
+         .vertices = {{3, 4, 5}, {6, 7, 8}},
+         .normals = {{0, 0, 0}, {6, 7, 8}},
+         .textures = {{3, 4, 5}, {6, 7, 8}}},
+        {.item = {.style = Style{4}, .coordinateIndices = {3, 4, 5}, .normals = two, .normalIndices = {1, 0, 1}},
+         .vertices = {{3, 4, 5}},
+         .normals = {{1, 0, 1}},
+         .textures = {{3, 4, 5}}},
+        {.item = {.style = Style::kTriangleStrip, .coordinateIndices = {0}}},
+        {.item = {.style = Style::kTriangleFan}},
+    };
+    const ClientGraphicsBuilder group(part);
+    for (const auto& c : cases) group.Add(c.item);
+
+    // The items index into lists that they lack, which a check of the graph would hold against them.
+    const Production production(part, kWithGraphics);
+    auto& root = production.Root<KVX::IPart>();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto& mesh = production.Load<IPolygonMesh>(root.Child(i).Id());
+        EXPECT_EQ(IndicesOf(mesh, &IPolygon::VertexIndices), cases[i].vertices);
+        EXPECT_EQ(IndicesOf(mesh, &IPolygon::NormalIndices), cases[i].normals);
+        EXPECT_EQ(IndicesOf(mesh, &IPolygon::TextureIndices), cases[i].textures);
+
+        std::unique_ptr<IPolygon> polygon;
+        EXPECT_THROW(mesh.PolygonAt(mesh.PolygonCount(), polygon), std::out_of_range);
+        EXPECT_THROW(mesh.VertexTextureSetAt(0), std::out_of_range);
+        EXPECT_EQ(mesh.VertexAt(mesh.VertexCount()), KVX::PolygonVertex());
+        EXPECT_EQ(mesh.VertexNormalAt(mesh.VertexNormalCount()), KVX::Normal());
+    }
+}
+
+TEST_F(ClientGraphics, ItemsOfVisibleGroupsAreNumberedWhateverTheyAre) {
+    const auto list = part.Document().GetRSeDb().New<SMxDisplayList>();
+    const auto first = ClientGraphicsBuilder(part).Add(UnitTriangle()).AddItem(list).Add(UnitTriangle());
+    ClientGraphicsBuilder(part).Add(UnitTriangle()).Hide();
+    ClientGraphicsBuilder(part, L"Arrow").Add(UnitTriangle());
+    ClientGraphicsBuilder(part).Add(UnitTriangle());
+
+    EXPECT_THAT(Produce(part).All<IPolygonMesh>(), IsEmpty());
+    const Graph graph = Produce(part, kWithGraphics);
+
+    EXPECT_THAT(graph.Labels<IPolygonMesh>(),
+                ElementsAre("ClientFeature0", "ClientFeature2", "Arrow", "ClientFeature4"));
+    std::string numbers;
+    for (RSeRef<SMxSceneNode> node = first.Group(); node; node = node->GetParent()) {
+        numbers.insert(0, std::to_string(node->GetId()));
+    }
+    EXPECT_EQ(graph.Ids<IPolygonMesh>().at(1), graph.Only<KVX::IPart>().Id().Str() + "/" + numbers + "2");
+}
+
+TEST_F(ClientGraphics, IdsWhoseNumbersRunTogetherStayApart) {
+    // Group g with item 10 and group 10g + 1 with item 0 spell the same text. The latter has to be met first.
+    FWxSceneDoc& document = part;
+    const auto graphics = ClientGraphicsBuilder(part).Group()->GetParent();
+    const auto addGroup = [&](std::uint32_t id, int items) {
+        const auto shown = document.GetFragment().GetNode(id, true);
+        const auto group = document.NewSceneNode<SMxCustomGraphicsGroupDLNode>(graphics, shown);
+        group->SetDisplayList(document.GetRSeDb().New<SMxDisplayList>());
+        for (int i = 0; i < items; ++i) {
+            group->GetDisplayList()->Add(document.GetRSeDb().New<SMxDisplayListIndexedMesh>(UnitTriangle()));
+        }
+    };
+    while (document.NewNode<RDxNode>()->GetId() < 201) continue;
+    addGroup(201, 1);
+    addGroup(20, 10);
+
+    const auto ids = Produce(part, kWithGraphics).Ids<IPolygonMesh>();
+
+    ASSERT_EQ(ids.size(), 11);
+    EXPECT_THAT(ids.front(), EndsWith("2010"));
+    EXPECT_EQ(ids.back(), ids.front() + "~2");
+}
+
+TEST_F(ClientGraphics, ThePlacementIsTheItemsMatrixTimesTheGroups) {
+    const auto item = part.Document().GetRSeDb().New<SMxDisplayListIndexedMesh>(UnitTriangle());
+    item->SetTransform(OxGeMatrix3d::scaling(2));
+    ClientGraphicsBuilder(part).Place(Translation(5, 0, 0)).AddItem(item);
+
+    const Graph graph = Produce(part, kWithGraphics);
+
+    EXPECT_THAT(graph.Only<IPolygonMesh>().Transform()->Elements().front(), ElementsAre(2, 0, 0, 10));
+    EXPECT_EQ(graph.Only<IPolygonMesh>().VertexAt(1), (KVX::PolygonVertex{1, 0, 0}));
+}
+
+TEST_F(ClientGraphics, TheGroupsStyleWinsOverTheItemsMaterialAndThatOverItsColours) {
+    Content coloured = UnitTriangle();
+    coloured.colors = {kBlue, kRed, kBlue};
+    const GRxMaterial green{.diffuse = {0, 1, 0, 1}};
+    ClientGraphicsBuilder(part, L"Named").Style(L"Red").Add(coloured, green);
+    ClientGraphicsBuilder(part, L"Shaded").Style(L"Unknown").Add(coloured, green);
+    ClientGraphicsBuilder(part, L"Coloured").Style(L"Unknown").Add(coloured);
+    ClientGraphicsBuilder(part, L"Plain").Add(UnitTriangle());
+
+    const Graph graph = Produce(part, kWithGraphics);
+    const auto setsOf = [&](const char* label) {
+        KVX::IdSetSet sets;
+        graph.Find<IPolygonMesh>(label).PolygonStyles(sets);
+        return sets;
+    };
+
+    EXPECT_THAT(setsOf("Named"), ElementsAre(StylesOf(red)));
+    EXPECT_THAT(setsOf("Coloured"), ElementsAre(StylesOf(kBlue), StylesOf(kRed)));
+    EXPECT_THAT(PolygonStylesOf(graph.Find<IPolygonMesh>("Coloured")), ElementsAre(StylesOf(kBlue)));
+    EXPECT_EQ(setsOf("Plain").Size(), 0);
+    ASSERT_EQ(setsOf("Shaded").Size(), 1);
+    KVX::Color diffuse;
+    graph.Load<KVX::IRenderStyle>(setsOf("Shaded").At(0).At(0)).DiffuseColor(diffuse);
+    EXPECT_EQ(diffuse, KVX::Color(0, 255, 0, 255));
+    EXPECT_EQ(graph.Only<KVX::IPart>().StyleSet().Size(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "builders/MeshFeatures.h"
+#include "builders/Placements.h"
+#include "builders/PrintRecords.h"
+#include "geometry/mesh/MeshFixture.h"
+#include "host/document/UCx3DPrintContext.h"
+#include "host/kernel/mix.h"
+#include "kvx/api/Exceptions.h"
+#include "kvx/api/IRenderStyle.h"
+#include "kvx/brep/BRKBrep.h"
+#include "producer/core/CurrentRun.h"
+#include "producer/core/ExtensionDataTypeIds.h"
+
+namespace {
+
+using namespace samples;
+using KVX::BRKBrep;
+using KVX::IPolygonMesh;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PerBody = MeshFixture;
+
+const Settings kLod1{.geometry = SourceGeometryOptionsEnum::kBodyMeshes, .on = {&Options::SetUseLOD1Mesh}};
+
+TEST_F(PerBody, TheFileHoldsOneChildPerRecordAndTheIndexCountsThemAll) {
+    part.AddBox({1, 1, 1}).AddBox({2, 2, 2});
+    AddMeshFeature(part, L"Scan", {Tetrahedron(1)});
+    UCxInstanceInfo instance = PrintRecords(part).front();
+    std::swap(instance.bodies[1], instance.bodies[2]);
+    instance.bodies[0].bodyNode = nullptr;
+    {
+        // The coarse mesh is chosen only together with a mesh mode.
+        const Graph graph = ProducePerBody(part, instance, {.on = {&Options::SetUseLOD1Mesh}});
+        const auto children = graph.Children(graph.RootFile());
+
+        EXPECT_THAT(Graph::IdsOf(children), ElementsAre("Bracket_0", R"(Bracket\1)", "Bracket_2"));
+        EXPECT_THAT(Graph::LabelsOf(children), ElementsAre("Bracket_0", "Scan", "Bracket_2"));
+        auto& last = graph.Load<BRKBrep>("Bracket_2");
+        EXPECT_EQ(last.Body(), &part.Body(1).Shape());
+        EXPECT_EQ(DataOf(last, kNUVXNodeIdExtensionDataTypeId)["nodeId"].AsInt(), 2);
+    }
+    EXPECT_THAT(ProducePerBody(part, instance, kLod1).Ids<IPolygonMesh>(), ElementsAre(R"(Bracket\1)", "Bracket_2"));
+}
+
+TEST_F(PerBody, InstancesOfOneNameLoseNoBody) {
+    part.AddBox({1, 1, 1});
+    AddMeshFeature(part, L"Scan", {Tetrahedron(1)});
+    const std::vector instances(2, PrintRecords(part).front());
+
+    for (const Settings& settings : {Settings{}, kLod1}) {
+        const Graph graph = ProducePerBody(part, instances, settings);
+        const auto children = graph.Children(graph.RootFile());
+
+        EXPECT_THAT(Graph::IdsOf(children), ElementsAre("Bracket_0", R"(Bracket\1)", "Bracket_0~2", R"(Bracket\1~2)"));
+        EXPECT_THAT(Graph::LabelsOf(children), ElementsAre("Bracket_0", "Scan", "Bracket_0", "Scan"));
+    }
+}
+
+TEST_F(PerBody, EverySolidIsScaledOnceAndTheDocumentNever) {
+    part.AddBox({1, 2, 3});
+    AddMeshFeature(part, L"Scan", {Tetrahedron(3)});
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part).Place(part).Place(part, Translation(5, 0, 0));
+    const std::vector<UCxInstanceInfo> instances = PrintRecords(frame);
+    UCx3DPrintContext::Get().SetScale(2);
+    {
+        const Graph graph = ProducePerBody(frame, instances);
+        ASSERT_THAT(graph.Ids<BRKBrep>(), ElementsAre("Bracket:1_0", "Bracket:2_0", "Bracket:3_0"));
+        for (const BRKBrep* brep : graph.All<BRKBrep>()) EXPECT_DOUBLE_EQ(mix::body_volume(brep->Body()), 48);
+    }
+    const Graph graph = ProducePerBody(frame, instances, kLod1);
+
+    const auto& solid = graph.Load<IPolygonMesh>("Bracket:3_0");
+    EXPECT_TRUE(Measure(solid).closed);
+    EXPECT_DOUBLE_EQ(Measure(solid).volume, 48);
+    EXPECT_THAT(solid.Transform()->Elements().front(), ElementsAre(2, 0, 0, 5));
+    EXPECT_THAT(graph.Load<IPolygonMesh>(R"(Bracket:3\1)").Transform()->Elements().front(), ElementsAre(1, 0, 0, 5));
+    EXPECT_DOUBLE_EQ(mix::body_volume(&part.Body(0).Shape()), 6);
+}
+
+TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
+    part.AddSolid(L"Pin", Cylinder(1, 1)).Colour(blue).FaceColour(2, red);
+    AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
+    std::vector instances(3, PrintRecords(part).front());
+    instances[1].bodies[0].appearanceCoversFaces = true;
+    instances[2].bodies[0].document = nullptr;
+    UCx3DPrintContext::Get().SetScale(2);
+
+    for (const Settings& settings : {Settings{}, kLod1}) {
+        EXPECT_THAT(ProducePerBody(part, instances, settings).All<KVX::IRenderStyle>(), IsEmpty());
+    }
+    {
+        const Graph graph = ProducePerBody(part, instances, {.on = {&Options::SetProduceColorForSTLExport}});
+        const auto breps = graph.All<BRKBrep>();
+        for (const BRKBrep* brep : breps) EXPECT_EQ(brep->Styles(), StylesOf(blue));
+        ASSERT_NE(breps.at(0)->StylesMap(), nullptr);
+        EXPECT_EQ(breps[0]->StylesMap()->At(0).id, "2");
+        EXPECT_EQ(breps[0]->StylesMap()->At(0).value, StylesOf(red));
+        EXPECT_EQ(breps.at(1)->StylesMap(), nullptr);
+        EXPECT_EQ(breps.at(2)->StylesMap(), nullptr);
+        EXPECT_THAT(PolygonStylesOf(graph.Find<IPolygonMesh>("Scan")), Each(StylesOf(red)));
+    }
+    Settings coloured = kLod1;
+    coloured.on.push_back(&Options::SetProduceColorForSTLExport);
+    const Graph graph = ProducePerBody(part, instances.front(), coloured);
+
+    std::vector expected(20 + 8, StylesOf(blue));
+    expected.insert(expected.end(), 8, StylesOf(red));
+    EXPECT_EQ(PolygonStylesOf(graph.Load<IPolygonMesh>("Bracket_0")), expected);
+}
+
+TEST_F(PerBody, ARunBeginsOnceAndOutlivesAnEarlierProducer) {
+    part.AddBox({1, 1, 1});
+    AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
+    const UCxInstanceInfo instance = PrintRecords(part).front();
+    Options options;
+    options.SetProduceColorForSTLExport(true);
+    auto earlier = std::make_unique<VelkorProducer>(&part.Document(), &options, instance);
+    earlier->BeginProcess({}, nullptr, nullptr);
+    {
+        VelkorProducer producer(nullptr, &options, instance);
+        EXPECT_THROW(producer.RootObjectId(), KVX::GeneralException);
+        producer.BeginProcess({}, nullptr, nullptr);
+        EXPECT_THROW(producer.BeginProcess({}, nullptr, nullptr), KVX::GeneralException);
+
+        earlier.reset();
+
+        EXPECT_FALSE(ChangeKeyOf(*producer.Load("Bracket_0")).IsEmpty());
+    }
+    EXPECT_EQ(GetCurrentProducerImpl(), nullptr);
+}
+
+}  // namespace
