@@ -14,6 +14,14 @@
 #include "producer/core/SourceGeometry.h"
 #include "structure/part/VelkorPart.h"
 
+KVX::UTF8String VelkorPart::ClaimMeshIdPrefix(const KVX::UTF16String& path) {
+    // The claim includes the backslash, since the bare path of an unsaved document can be the id of its file.
+    const KVX::UTF8String prefix = KVX::UTF8String(path) + "\\";
+    const KVX::UTF8String claimed = ClaimUniqueId(prefix);
+    if (claimed != prefix) return claimed + "\\";
+    return path.IsEmpty() ? KVX::UTF8String() : prefix;
+}
+
 void VelkorPart::CollectMeshBodies() {
     bodyMeshes_.clear();
     faceMeshes_.clear();
@@ -70,10 +78,8 @@ VelkorPart::NewChild VelkorPart::CreateSurfaceMeshChild(ChildIndex index) {
 }
 
 VelkorPart::NewChild VelkorPart::CreateMeshFeatureChild(ChildIndex index) {
-    const KVX::UTF8String number = std::to_string(index.local);
-    return CreateMeshFeatureMesh(meshFeatureBodies_.at(index.local),
-                                 meshIdPath_.IsEmpty() ? number : meshIdPath_ + "\\" + number, OxGeMatrix3d::kIdentity,
-                                 document_, styles_.get());
+    return CreateMeshFeatureMesh(meshFeatureBodies_.at(index.local), meshIdPrefix_ + std::to_string(index.local),
+                                 OxGeMatrix3d::kIdentity, document_, styles_.get());
 }
 
 VelkorPart::NewChild VelkorPart::TakeClientGraphicsChild(ChildIndex index) {
@@ -93,7 +99,7 @@ MeshRecipe VelkorPart::MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex 
     // Consumers store these ids, in which the child index stands twice.
     const KVX::UTF8String number = std::to_string(index.overall);
     const KVX::UTF8String text = KVX::UTF8String(record.name) + "_" + number;
-    return {.id = meshIdPath_.IsEmpty() ? text : meshIdPath_ + "\\" + text + number,
+    return {.id = meshIdPrefix_.IsEmpty() ? text : meshIdPrefix_ + text + number,
             .label = KVX::UTF16String(record.name),
             .styles = StylesOf(record, /*mayTakePartColor=*/true),
             .displayLengthUnit = displayLengthUnit_,

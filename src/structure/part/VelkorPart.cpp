@@ -26,7 +26,7 @@ VelkorPart::VelkorPart(FWxSceneDoc* document, const KVX::UTF16String& path, bool
       isRootPart_(isRootPart),
       weldment_(weldment),
       bodiesSupplied_(bodiesSupplied),
-      meshIdPath_(ClaimUniqueId(KVX::UTF8String(path))) {
+      meshIdPrefix_(ClaimMeshIdPrefix(path)) {
     CreateOwnStyles();
 }
 

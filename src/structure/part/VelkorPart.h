@@ -116,6 +116,9 @@ private:
     void NameForAnnotations(const VelkorBrep& brep) const;
 
     // MeshChildren.cpp
+    /// What the ids of the part's meshes start with: its path and a backslash, or nothing for an empty path. Parts of
+    /// weld beads can share a path, so a later one gets a number as well.
+    static KVX::UTF8String ClaimMeshIdPrefix(const KVX::UTF16String& path);
     void CollectMeshBodies();
     void CollectMeshFaces(const TUxBodyExportInfo& record);
     void LoadOtherMeshes();
@@ -153,8 +156,7 @@ private:
     std::shared_ptr<VelkorSketchExporter> sketchExporter_;
     WorkFeatureNodes workFeatures_;
 
-    /// Starts the ids of the meshes: the part's path, kept apart from that of other parts which have the same.
-    const KVX::UTF8String meshIdPath_;
+    const KVX::UTF8String meshIdPrefix_;
     /// One entry per mesh child that the options ask for. The pointers go into `bodies_` and `surfaceGroups_`.
     std::vector<const TUxBodyExportInfo*> bodyMeshes_;
     std::vector<MeshFace> faceMeshes_;

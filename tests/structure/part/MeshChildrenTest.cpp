@@ -1,9 +1,11 @@
+#include <memory>
 #include <string>
 
 #include "builders/ClientGraphics.h"
 #include "builders/MeshFeatures.h"
 #include "geometry/mesh/MeshFixture.h"
 #include "kvx/api/Exceptions.h"
+#include "structure/part/VelkorPart.h"
 
 namespace {
 
@@ -59,6 +61,21 @@ TEST_F(MeshChildren, IdsJoinThePathTheNameAndTheChildIndex) {
     const Production production(nameless, {.geometry = Geometry::kBodyMeshes});
     EXPECT_EQ(production.Root<KVX::IPart>().Child(0).Id(), "Body1_0");
     EXPECT_EQ(production.Root<KVX::IPart>().Child(1).Id(), "0");
+}
+
+TEST_F(MeshChildren, OfPartsThatShareAPathHaveIdsThatDoNotDependOnTheOrderOfRequests) {
+    const Production production(part, {.geometry = Geometry::kBodyMeshes});
+    const auto body = part.AddSolid(L"Bead", Box({1, 1, 1}));
+    const auto beads = [&] {
+        auto made = std::make_unique<VelkorPart>(&part.Document(), u"Welds", false, /*weldment=*/true, false);
+        made->SetBodies({{.body = &body.Shape(), .name = L"Bead", .bodyNode = body.SceneNode().GetTarget()}});
+        return made;
+    };
+    const auto first = beads();
+    const auto second = beads();
+
+    EXPECT_EQ(second->Child(0).Id(), R"(Welds\~2\Bead_00)");
+    EXPECT_EQ(first->Child(0).Id(), R"(Welds\Bead_00)");
 }
 
 TEST_F(MeshChildren, AGroupedSurfaceIsOneMeshAndAnyOtherOnePerRecord) {
