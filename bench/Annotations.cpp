@@ -12,6 +12,7 @@
 #include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
 #include "builders/Host.h"
+#include "builders/SemanticAnnotations.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IPart.h"
 
@@ -29,8 +30,7 @@ void Annotate(samples::PartBuilder& part, std::size_t count) {
         if (i % kFacesPerBox == 0) part.AddBox({1, 1, 1}, at);
         if (i % kPerPlane == 0) plane = part.Document().NewNode<RDxPlane>(OxGePlane(at, OxGeVector3d::kZAxis));
 
-        const auto annotation =
-            samples::AddAnnotation(part, i % 3 == 0 ? DUx3daType::kDatumIdentifier : DUx3daType::kNote);
+        const auto annotation = i % 3 == 0 ? samples::AddDatum(part, std::to_wstring(i)) : samples::AddAnnotation(part);
         annotation.On(FaceOf(part.Body(i / kFacesPerBox), i % kFacesPerBox))
             .DrawIn(plane)
             .Dimension({0, 0, 0}, {4, 0, 0}, {0, 1, 0}, std::to_wstring(i));
