@@ -13,7 +13,4 @@ public:
     OxGeCircArc3d(const OxGePoint3d& center, const OxGeVector3d& normal, const OxGeVector3d& reference, double radius,
                   double startAngle = 0, double endAngle = OxGe::kFullTurn)
         : OxGeArc3d(center, reference, normal.crossProduct(reference), radius, radius, startAngle, endAngle) {}
-
-    OxGe::EntityId type() const override { return OxGe::EntityId::kCircArc3d; }
-    double radius() const { return majorRadius(); }
 };

@@ -11,6 +11,4 @@ public:
         : OxGeArc3d(center, majorAxis, minorAxis, majorRadius, minorRadius, startAngle, endAngle) {}
 
     explicit OxGeEllipArc3d(const OxGeCircArc3d& arc) : OxGeArc3d(arc) {}
-
-    OxGe::EntityId type() const override { return OxGe::EntityId::kEllipArc3d; }
 };

@@ -8,13 +8,14 @@ public:
     OxGeLineSeg3d() = default;
     OxGeLineSeg3d(const OxGePoint3d& start, const OxGePoint3d& end) : start_(start), end_(end) {}
 
-    OxGe::EntityId type() const override { return OxGe::EntityId::kLineSeg3d; }
     double startParam() const override { return 0; }
     double endParam() const override { return 1; }
     OxGePoint3d evalPoint(double param) const override { return start_ + (end_ - start_) * param; }
     OxGePoint3d startPoint() const override { return start_; }
     OxGePoint3d endPoint() const override { return end_; }
-    OxGePoint3d closestPointTo(const OxGePoint3d& point, const OxGeTol& tol) const override;
+
+    /// The nearest point between the two ends.
+    OxGePoint3d closestPointTo(const OxGePoint3d& point, const OxGeTol& tol) const;
 
     OxGePoint3d midPoint() const { return evalPoint(0.5); }
 

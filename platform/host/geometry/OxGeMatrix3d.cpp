@@ -1,6 +1,5 @@
 #include "host/geometry/OxGeMatrix3d.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -99,8 +98,6 @@ OxGeMatrix3d OxGeMatrix3d::inverse() const {
 }
 
 double OxGeMatrix3d::det() const { return Column(0).crossProduct(Column(1)).dotProduct(Column(2)); }
-
-double OxGeMatrix3d::scale() const { return std::max({Column(0).length(), Column(1).length(), Column(2).length()}); }
 
 void OxGeMatrix3d::getCoordSystem(OxGePoint3d& origin, OxGeVector3d& xAxis, OxGeVector3d& yAxis,
                                   OxGeVector3d& zAxis) const {

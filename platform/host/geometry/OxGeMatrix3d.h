@@ -32,7 +32,6 @@ public:
     OxGeVector3d operator*(const OxGeVector3d& vector) const;
     bool operator==(const OxGeMatrix3d& other) const;
 
-    OxGeMatrix3d& setToIdentity() { return *this = OxGeMatrix3d(); }
     OxGeMatrix3d& postMultBy(const OxGeMatrix3d& right) { return *this = *this * right; }
     OxGeMatrix3d& preMultBy(const OxGeMatrix3d& left) { return *this = left * *this; }
 
@@ -41,9 +40,6 @@ public:
 
     /// Of the linear part: negative for a transform that mirrors.
     double det() const;
-
-    /// The length of the longest transformed unit axis.
-    double scale() const;
 
     /// The images of the model's origin and unit axes.
     void getCoordSystem(OxGePoint3d& origin, OxGeVector3d& xAxis, OxGeVector3d& yAxis, OxGeVector3d& zAxis) const;

@@ -14,7 +14,6 @@ public:
     OxGeNurbCurve3d(int degree, OxGeKnotVector knots, std::vector<OxGePoint3d> controlPoints,
                     std::vector<double> weights, bool periodic);
 
-    OxGe::EntityId type() const override { return OxGe::EntityId::kNurbCurve3d; }
     double startParam() const override { return knots_[degree_]; }
     double endParam() const override { return knots_[numControlPoints()]; }
     OxGePoint3d evalPoint(double param) const override;

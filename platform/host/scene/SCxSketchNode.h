@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "host/document/RDxGeometry2.h"
@@ -16,14 +17,16 @@ public:
 
     /// The item that draws a curve of the sketch; empty for one that is not drawn.
     RSeRef<SMxDisplayListItem> LookUp(RSeRef<RDxGeometry2> geometry) const {
-        const auto found = items_.find(geometry);
+        const auto found = items_.find(geometry->GetId());
         return found != items_.end() ? found->second : RSeRef<SMxDisplayListItem>{};
     }
 
     // Authoring.
-    void Draw(RSeRef<RDxGeometry2> geometry, RSeRef<SMxDisplayListItem> item) { items_[geometry] = item; }
+    void Draw(RSeRef<RDxGeometry2> geometry, RSeRef<SMxDisplayListItem> item) { items_[geometry->GetId()] = item; }
 
 private:
     RSeRef<RDxSketch> sketch_;
-    std::unordered_map<RSeRef<RDxGeometry2>, RSeRef<SMxDisplayListItem>> items_;
+
+    /// By node id rather than by handle, so that a walk in the order of making reads the table in order.
+    std::unordered_map<std::uint32_t, RSeRef<SMxDisplayListItem>> items_;
 };

@@ -108,10 +108,6 @@ TEST(HostCurves, TheClosestPointStaysBetweenTheEnds) {
     const OxGeLineSeg3d line({0, 0, 0}, {10, 0, 0});
     EXPECT_EQ(line.closestPointTo({3, 4, 0}, OxGeContext::gTol), OxGePoint3d(3, 0, 0));
     EXPECT_EQ(line.closestPointTo({12, 4, 0}, OxGeContext::gTol), OxGePoint3d(10, 0, 0));
-
-    const OxGeCircArc3d arc({}, kZ, kX, 5, 0, pi / 2);
-    EXPECT_LT(arc.closestPointTo({6, 8, 0}, OxGeContext::gTol).distanceTo({3, 4, 0}), 1e-6);
-    EXPECT_EQ(arc.closestPointTo({6, -8, 0}, OxGeContext::gTol), OxGePoint3d(5, 0, 0));
 }
 
 TEST(HostPlane, ProjectsAlongItsNormalWhereverItIsPlaced) {
