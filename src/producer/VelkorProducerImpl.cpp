@@ -29,7 +29,7 @@ bool VelkorProducerImpl::FindObjectIdForPath(const KVX::UTF16String& path, KVX::
 }
 
 void VelkorProducerImpl::RegisterObjectIdForPath(const KVX::UTF16String& path, const KVX::UTF8String& id) {
-    idsByLowerCasePath_.insert_or_assign(KVX::UTF16String(path).ToLower(), id);
+    idsByLowerCasePath_.Assign(KVX::UTF16String(path).ToLower(), id);
 }
 
 bool VelkorProducerImpl::FindIdsForRef(RSeRefBase ref, KVX::IdSet& ids) const { return Lookup(idsByRef_, ref, ids); }

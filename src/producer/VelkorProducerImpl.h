@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "kvx/api/IndexedMap.h"
 #include "producer/core/VelkorProducerImplBase.h"
 
 class FWxSceneDoc;
@@ -36,7 +37,7 @@ private:
     bool commonTextureRequested_ = false;
     const KVX::FilterOptions* filter_ = nullptr;
     const KVX::EventManager* events_ = nullptr;
-    std::unordered_map<KVX::UTF16String, KVX::UTF8String> idsByLowerCasePath_;
+    KVX::IndexedMap<KVX::UTF16String, KVX::UTF8String> idsByLowerCasePath_;
     KVX::IdSet extensionTypeIds_;
     std::unordered_map<RSeRefBase, KVX::IdSet> idsByRef_;
 };

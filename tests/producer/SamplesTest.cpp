@@ -54,4 +54,22 @@ TEST(Samples, ShowEveryTypeOfExtensionData) {
     EXPECT_THAT(unanswered, testing::IsEmpty());
 }
 
+TEST(Samples, GearboxGivesASoundGraphWithEachOptionOfAssemblies) {
+    using enum SourceGeometryOptionsEnum;
+    const std::vector<std::vector<Settings::Setter>> choices{
+        {&Options::SetExportOverrideBodyUnderAssembly},
+        {&Options::SetExportOverrideBodyUnderAssembly, &Options::SetExportWeldBodyAsParts},
+        {&Options::SetProduceFileForComponent, &Options::SetObfuscateLabels},
+    };
+    samples::Host host;
+    auto& gearbox = samples::Gearbox(host);
+    for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+        for (const auto& on : choices) {
+            SCOPED_TRACE(testing::Message()
+                         << "choice " << &on - choices.data() << " in mode " << static_cast<int>(geometry));
+            EXPECT_EQ(Produce(gearbox, {.geometry = geometry, .on = on}).Events().size(), 1U);
+        }
+    }
+}
+
 }  // namespace

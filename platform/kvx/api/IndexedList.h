@@ -6,9 +6,10 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "kvx/api/HashIndex.h"
 
 namespace KVX {
 
@@ -87,7 +88,7 @@ private:
 
     /// The position of the first of each kind among the first `covered` items, by hash.
     struct Index {
-        std::unordered_multimap<std::size_t, std::size_t> positions;
+        HashIndex positions;
         std::size_t covered = 0;
     };
 
@@ -96,16 +97,13 @@ private:
         for (; index_->covered < Size(); ++index_->covered) {
             const T& item = items_[index_->covered];
             const std::size_t hash = std::hash<T>{}(item);
-            if (!QueryIndex(item, hash, *index_)) index_->positions.emplace(hash, index_->covered);
+            if (!QueryIndex(item, hash, *index_)) index_->positions.Add(hash, index_->covered);
         }
         return *index_;
     }
 
     std::optional<std::size_t> QueryIndex(const T& item, std::size_t hash, const Index& index) const {
-        for (auto [entry, last] = index.positions.equal_range(hash); entry != last; ++entry) {
-            if (items_[entry->second] == item) return entry->second;
-        }
-        return std::nullopt;
+        return index.positions.Find(hash, [&](std::size_t position) { return items_[position] == item; });
     }
 
     std::vector<T> items_;

@@ -13,20 +13,20 @@ ObjectCollector::~ObjectCollector() {
 }
 
 void ObjectCollector::AddObject(std::unique_ptr<IObject> object) {
-    std::size_t& slot = slotById_.try_emplace(object->Id(), kNoSlot).first->second;
+    std::size_t& slot = slotById_.FindOrAdd(object->Id(), kNoSlot).first;
     slots_.push_back({.object = std::move(object), .shadowed = slot});
     slot = slots_.size() - 1;
 }
 
 IObject* ObjectCollector::QueryObject(const UTF8String& id) const {
-    const auto found = slotById_.find(id);
-    return found != slotById_.end() && found->second != kNoSlot ? slots_[found->second].object.get() : nullptr;
+    const std::size_t* slot = slotById_.Find(id);
+    return slot != nullptr && *slot != kNoSlot ? slots_[*slot].object.get() : nullptr;
 }
 
 bool ObjectCollector::Dispose(const UTF8String& id) {
-    const auto entry = slotById_.extract(id);
-    if (!entry) return false;
-    for (std::size_t slot = entry.mapped(); slot != kNoSlot; slot = slots_[slot].shadowed) Free(slot);
+    std::size_t* latest = slotById_.Find(id);
+    if (latest == nullptr || *latest == kNoSlot) return false;
+    for (std::size_t slot = std::exchange(*latest, kNoSlot); slot != kNoSlot; slot = slots_[slot].shadowed) Free(slot);
     return true;
 }
 

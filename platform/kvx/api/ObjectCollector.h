@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "kvx/api/IObject.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UTF8String.h"
 
 namespace KVX {
@@ -46,7 +46,8 @@ private:
 
     /// In the order of registration.
     std::vector<Slot> slots_;
-    std::unordered_map<UTF8String, std::size_t> slotById_;
+    /// `kNoSlot` for an id that has been disposed.
+    IndexedMap<UTF8String, std::size_t> slotById_;
 };
 
 }  // namespace KVX

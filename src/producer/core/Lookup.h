@@ -4,11 +4,19 @@
 #include <stdexcept>
 #include <vector>
 
+#include "kvx/api/IndexedMap.h"
+
 /// The value that a map holds for `key`; null when it holds none.
 template <typename Map>
+    requires requires(Map map) { map.end(); }
 auto* Lookup(Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
     return found != map.end() ? &found->second : nullptr;
+}
+
+template <typename Key, typename Value>
+const Value* Lookup(const KVX::IndexedMap<Key, Value>& map, const Key& key) {
+    return map.Find(key);
 }
 
 /// Copies that value to `out`. False, with `out` untouched, when there is none.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "kvx/api/IndexedMap.h"
 #include "producer/core/Lookup.h"
 
 namespace {
@@ -18,28 +18,18 @@ std::unordered_map<KVX::IdSet, std::vector<PathEntry>> gPathRegistry;
 std::unordered_map<KVX::UTF8String, KVX::UTF8String> gComponentFileIds;
 std::vector<KVX::UnitTypeEnum> gDocumentLengthUnits;
 
-struct InstanceRecord {
-    KVX::UTF8String id;
-    const KVX::UTF8String* assemblyId;  // Both into gDefinitionIds, which holds each id once.
-    const KVX::UTF8String* componentId;
+/// The instances of one assembly definition. Few are ever looked up, and the list builds no index until one is.
+struct InstanceRecords {
+    struct Instance {
+        KVX::UTF8String id;
+        KVX::UTF8String componentId;
+    };
+
+    KVX::IndexedList<RSeRef<RDxComponentInstance>> occurrences;
+    std::vector<Instance> instances;
 };
-using InstanceRecords = std::unordered_map<RSeRef<RDxComponentInstance>, InstanceRecord>;
 
-std::unordered_set<KVX::UTF8String> gDefinitionIds;
-InstanceRecords gInstanceIdByOccurrence;                               // The first instance of each occurrence.
-std::unordered_map<KVX::UTF8String, InstanceRecords> gLaterInstances;  // Any other, by the id of its assembly.
-
-const InstanceRecord* FindIn(const InstanceRecords& records, RSeRef<RDxComponentInstance> occurrence) {
-    const auto found = records.find(occurrence);
-    return found != records.end() ? &found->second : nullptr;
-}
-
-const InstanceRecord* FindInstance(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& assemblyId) {
-    const InstanceRecord* first = FindIn(gInstanceIdByOccurrence, occurrence);
-    if (first == nullptr || assemblyId.IsEmpty() || *first->assemblyId == assemblyId) return first;
-    const auto later = gLaterInstances.find(assemblyId);
-    return later != gLaterInstances.end() ? FindIn(later->second, occurrence) : nullptr;
-}
+KVX::IndexedMap<KVX::UTF8String, InstanceRecords> gInstanceIdByOccurrence;  // By the id of the definition.
 
 KVX::IdSet KeyOf(const KVX::IdSet& path, std::size_t length) {
     KVX::IdSet key;
@@ -89,37 +79,28 @@ std::span<const KVX::UnitTypeEnum> DocumentLengthUnits() { return gDocumentLengt
 
 void ClearDocumentLengthUnits() { gDocumentLengthUnits.clear(); }
 
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId,
-                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId) {
-    InstanceRecord record{.id = std::move(instanceId),
-                          .assemblyId = &*gDefinitionIds.insert(assemblyId).first,
-                          .componentId = &*gDefinitionIds.insert(componentId).first};
-    if (gInstanceIdByOccurrence.contains(occurrence)) {
-        gLaterInstances[assemblyId].try_emplace(occurrence, std::move(record));
-    } else {
-        gInstanceIdByOccurrence.emplace(occurrence, std::move(record));
-    }
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId, KVX::UTF8String assemblyId,
+                      KVX::UTF8String componentId) {
+    InstanceRecords& records = gInstanceIdByOccurrence.FindOrAdd(std::move(assemblyId)).first;
+    records.instances.push_back({.id = std::move(instanceId), .componentId = std::move(componentId)});
+    records.occurrences.AddWithoutUniquenessCheck(occurrence);
 }
 
-void ClearInstanceIds() {
-    // Assigning, unlike clearing, also gives back the buckets of a large run.
-    gInstanceIdByOccurrence = InstanceRecords();
-    gLaterInstances.clear();
-    gDefinitionIds.clear();
-}
+void ClearInstanceIds() { gInstanceIdByOccurrence.Clear(); }
 
 std::optional<KVX::UTF8String> FollowOccurrences(RDxOccurrencePath::Span path, KVX::IdSet& ids,
                                                  const KVX::UTF8String& assemblyId) {
     const KVX::UTF8String* definitionId = &assemblyId;
     for (const auto& occurrence : path) {
-        const InstanceRecord* instance = FindInstance(occurrence, *definitionId);
-        if (instance == nullptr) return std::nullopt;
-        ids.AddWithUniquenessCheck(instance->id);
-        definitionId = instance->componentId;
+        const InstanceRecords* records = gInstanceIdByOccurrence.Find(*definitionId);
+        const auto position = records != nullptr ? records->occurrences.Query(occurrence) : std::nullopt;
+        if (!position) return std::nullopt;
+        ids.AddWithUniquenessCheck(records->instances[*position].id);
+        definitionId = &records->instances[*position].componentId;
     }
     return *definitionId;
 }
 
 bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId) {
-    return !gInstanceIdByOccurrence.empty() && FollowOccurrences(path, ids, assemblyId).has_value();
+    return !gInstanceIdByOccurrence.IsEmpty() && FollowOccurrences(path, ids, assemblyId).has_value();
 }

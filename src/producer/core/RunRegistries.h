@@ -36,15 +36,15 @@ void ClearDocumentLengthUnits();
 
 /// The instance that the definition `assemblyId` made for an occurrence, and the component that it names. A document
 /// with overridden occurrences has several definitions, and each has its own instance for the same occurrence.
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId,
-                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId);
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId, KVX::UTF8String assemblyId,
+                      KVX::UTF8String componentId);
 void ClearInstanceIds();
 
-/// Follows the occurrences down from the definition `assemblyId`, or without one from the first definition of their
-/// document, and adds the id of each instance on the way to `ids`. Answers the id of the component at the end; nothing
-/// at the first occurrence without an instance, where the ids found so far stay.
+/// Follows the occurrences down from the definition `assemblyId`, and adds the id of each instance on the way to `ids`.
+/// Answers the id of the component at the end; nothing at the first occurrence without an instance, where the ids found
+/// so far stay.
 std::optional<KVX::UTF8String> FollowOccurrences(RDxOccurrencePath::Span path, KVX::IdSet& ids,
                                                  const KVX::UTF8String& assemblyId);
 
 /// Whether `FollowOccurrences` reaches the end of the path. False, too, when no instance is recorded at all.
-bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId = {});
+bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId);

@@ -22,7 +22,7 @@ void VelkorProducerImplBase::BeginProcess(const KVX::IdSet& typeIds, const KVX::
 }
 
 void VelkorProducerImplBase::SetLumoraBlob(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-    blobs_.insert_or_assign(path, bytes);
+    blobs_.Assign(path, bytes);
 }
 
 bool VelkorProducerImplBase::GetLumoraBlob(const std::wstring& path, std::vector<std::uint8_t>& bytes) const {
@@ -30,13 +30,13 @@ bool VelkorProducerImplBase::GetLumoraBlob(const std::wstring& path, std::vector
 }
 
 KVX::UTF8String VelkorProducerImplBase::ClaimUniqueId(const KVX::UTF8String& id) {
-    const auto [entry, isFirst] = claimsById_.try_emplace(id, 1);
+    auto [claims, isFirst] = claimsById_.FindOrAdd(id, 1);
     // Instances and bodies cannot collide among themselves, and take their ids without a claim.
     if (isFirst && !collector_->HasObject(id)) return id;
 
     // A file may be called "A~2" of its own accord, so each candidate is claimed in its turn.
-    for (std::uint32_t& claims = entry->second;;) {
+    for (;;) {
         KVX::UTF8String candidate = id + KVX::StringUtil::FromUnsignedlong(++claims, "~%lu");
-        if (claimsById_.try_emplace(candidate, 1).second) return candidate;
+        if (claimsById_.FindOrAdd(candidate, 1).second) return candidate;
     }
 }

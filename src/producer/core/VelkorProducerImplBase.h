@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "kvx/api/FilterOptions.h"
 #include "kvx/api/IFile.h"
 #include "kvx/api/IdSet.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/ObjectCollector.h"
 #include "producer/core/VelkorProducerOptions.h"
 
@@ -90,8 +90,8 @@ private:
                        const KVX::EventManager* events) = 0;
 
     VelkorProducerOptions* options_;
-    std::unordered_map<std::wstring, std::vector<std::uint8_t>> blobs_;
-    std::unordered_map<KVX::UTF8String, std::uint32_t> claimsById_;
+    KVX::IndexedMap<std::wstring, std::vector<std::uint8_t>> blobs_;
+    KVX::IndexedMap<KVX::UTF8String, std::uint32_t> claimsById_;
     std::unique_ptr<KVX::ObjectCollector> collector_;
     std::optional<KVX::RootId> rootId_;
     bool begun_ = false;

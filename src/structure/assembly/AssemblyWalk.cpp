@@ -3,7 +3,6 @@
 #include "host/assembly/AMxGrUtil.h"
 #include "host/assembly/AMxPathUtil.h"
 #include "host/assembly/RDxOccurrenceUtil.h"
-#include "host/document/FWxDesignViewManager.h"
 #include "host/document/UFRxInstance.h"
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/ObjectIdUtil.h"
@@ -44,18 +43,15 @@ const VelkorFile& FileOf(const KVX::IComponent& component, const FWxSceneDoc& do
 }  // namespace
 
 void VelkorAssembly::LoadChildren() {
-    const bool inFull = !CurrentRun().IsStructureOnly();
-    for (const Occurrence occurrence : RDxComponentInstanceIterator(Document().GetAssembly()))
-        VisitOccurrence(occurrence);
-    if (inFull && CurrentOptions().ExportOverrideBodyUnderAssembly()) ExportOverrideBodies();
+    const bool structureOnly = CurrentRun().IsStructureOnly();
+    for (const auto occurrence : RDxComponentInstanceIterator(Document().GetAssembly())) VisitOccurrence(occurrence);
+    if (!structureOnly && CurrentOptions().ExportOverrideBodyUnderAssembly()) ExportOverrideBodies();
     if (CurrentOptions().ExportClientGraphics()) CollectClientGraphics();
-    if (inFull) AddSketches();
-    if (ViewStack entered; inFull && isRoot_)
-        ApplyDesignViewModifiers(Document(), ShownDesignView(document_), {}, entered);
-    visibilityOverrides_.assign(visibilityMap_.begin(), visibilityMap_.end());
-    visibilityMap_.clear();
-    if (inFull) CollectTransformOverrides();
-    if (inFull) AddWorkFeatures();
+    if (structureOnly) return;
+
+    AddSketches();
+    CollectOverrides();
+    AddWorkFeatures();
 }
 
 void VelkorAssembly::VisitOccurrence(Occurrence occurrence) {

@@ -8,7 +8,7 @@
 namespace {
 
 /// The number that the next variant of a name gets, by the name in lower case.
-std::unordered_map<KVX::UTF16String, std::uint32_t> gUniqueFileNames;
+KVX::IndexedMap<KVX::UTF16String, std::uint32_t> gUniqueFileNames;
 
 /// Documents that have never been saved have no path, and only their names tell them apart.
 KVX::UTF16String PathOf(const FWxSceneDoc& document) {
@@ -26,9 +26,9 @@ KVX::UTF16String Numbered(const std::wstring& name, std::uint32_t number) {
 }  // namespace
 
 void VelkorAssembly::ResetComponentNames() {
-    gUniqueFileNames.clear();
+    gUniqueFileNames.Clear();
     // The root's name is taken too: a variant that came out equal to it would make the root its own child.
-    sharedNameMap_->emplace(name_, MakeUniqueFileName(name_));
+    sharedNameMap_->Assign(name_, MakeUniqueFileName(name_));
 }
 
 KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info,
@@ -61,11 +61,11 @@ bool VelkorAssembly::ResolveComponentName(KVX::UTF16String& name, const KVX::UTF
                                           const OccurrenceOverrideInfo& info) {
     if (!info.overridden && Lookup(*sharedNameMap_, path, name)) return false;
     name = MakeUniqueFileName(path);
-    if (!info.overridden) sharedNameMap_->emplace(path, name);
+    if (!info.overridden) sharedNameMap_->Assign(path, name);
     return true;
 }
 
 KVX::UTF16String VelkorAssembly::MakeUniqueFileName(const KVX::UTF16String& name) {
-    const auto [entry, isFirst] = gUniqueFileNames.try_emplace(KVX::UTF16String(name).ToLower(), 1);
-    return isFirst ? name : MakeUniqueFileName(Numbered(name.ToWide(), entry->second++));
+    auto [next, isFirst] = gUniqueFileNames.FindOrAdd(KVX::UTF16String(name).ToLower(), 1);
+    return isFirst ? name : MakeUniqueFileName(Numbered(name.ToWide(), next++));
 }

@@ -83,6 +83,16 @@ std::optional<VelkorAssembly::OverrideTarget> VelkorAssembly::FindTarget(const R
     return OverrideTarget{.path = std::move(ids), .componentId = std::move(*componentId)};
 }
 
+void VelkorAssembly::CollectOverrides() {
+    if (isRoot_) {
+        ViewStack entered;
+        ApplyDesignViewModifiers(Document(), ShownDesignView(document_), /*prefix=*/{}, entered);
+    }
+    visibilityOverrides_.assign(visibilityMap_.begin(), visibilityMap_.end());
+    visibilityMap_.clear();
+    CollectTransformOverrides();
+}
+
 void VelkorAssembly::CollectTransformOverrides() {
     const RSeRef<RDxAssembly> assembly = Document().GetAssembly();
     if (!assembly || !assembly->GetData()) return;

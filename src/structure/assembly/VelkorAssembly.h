@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "kvx/api/EventManager.h"
 #include "kvx/api/IAssembly.h"
 #include "kvx/api/IOverridingTransformation.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/Matrix3d.h"
 #include "producer/core/CurrentRun.h"
 #include "structure/assembly/VelkorInstance.h"
@@ -28,7 +28,7 @@ class VelkorBrep;
 class VelkorPart;
 
 /// The name of the definition that all plain occurrences of a document share, by the document's path.
-using SharedNameMap = std::unordered_map<KVX::UTF16String, KVX::UTF16String>;
+using SharedNameMap = KVX::IndexedMap<KVX::UTF16String, KVX::UTF16String>;
 
 /// The definition of one assembly document, shared by all its occurrences but those with overridden bodies.
 /// `LoadChildren` builds everything below it at once; from then on it only answers. The source file named above a group
@@ -114,6 +114,7 @@ private:
     InstanceAppearance ComputeInstanceAppearance(const RDxOccurrencePath& path);
     KVX::IdSet NetStylesOf(const RDxOccurrencePath& path);
     std::optional<OverrideTarget> FindTarget(const RDxOccurrencePath& path) const;
+    void CollectOverrides();
     void CollectTransformOverrides();
     void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId);
 

@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include <fmt/xchar.h>
 
 #include "export_kit/TUxAssemblyUtils.h"

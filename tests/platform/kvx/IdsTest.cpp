@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "kvx/api/HashIndex.h"
 #include "kvx/api/IdSetSet.h"
 #include "kvx/api/ObjectIdUtil.h"
 #include "kvx/api/UniqueName.h"
@@ -37,6 +38,18 @@ TEST(IdSet, FindsTheFirstEqualIdAtAnySizeAndAfterEveryChange) {
         ids.Clear();
         EXPECT_EQ(ids.Query("2"), std::nullopt);
         EXPECT_FALSE(ids.Delete("2"));
+    }
+}
+
+TEST(HashIndex, FindsEveryPositionWhenHashesCollideAndTheTableGrows) {
+    constexpr std::size_t kCount = 1'000;
+    const auto hashOf = [](std::size_t position) { return position % 7; };
+    KVX::HashIndex index;
+    for (std::size_t position = 0; position < kCount; ++position) index.Add(hashOf(position), position);
+
+    for (std::size_t wanted = 0; wanted <= kCount; ++wanted) {
+        const auto found = index.Find(hashOf(wanted), [&](std::size_t position) { return position == wanted; });
+        EXPECT_EQ(found.has_value(), wanted < kCount) << wanted;
     }
 }
 
