@@ -14,6 +14,20 @@
 #include "producer/core/Units.h"
 #include "structure/views/VelkorDesignViewSet.h"
 
+namespace {
+
+/// The composites around a node, from the inside out.
+std::vector<RSeRef<SMxSceneNode>> CompositesAround(RSeRef<UCx3DAnnotationNode> node) {
+    std::vector<RSeRef<SMxSceneNode>> composites;
+    for (auto owner = OwningAnnotationNode(node); owner && owner != node; owner = OwningAnnotationNode(node)) {
+        composites.push_back(owner);
+        node = owner;
+    }
+    return composites;
+}
+
+}  // namespace
+
 VelkorGraphicAnnotation::VelkorGraphicAnnotation(RSeRef<UCx3DAnnotationNode> node, VelkorPMIContext& context)
     : node_(node),
       context_(&context),
@@ -50,7 +64,8 @@ void VelkorGraphicAnnotation::ReportToDesignViews() const {
     path.AddWithUniquenessCheck(id_);
     // A design view changes a composite as a whole.
     const auto owner = OwningAnnotationNode(node_);
-    views->ApplyNodeOverrides(owner ? owner : node_, path);
+    const auto node = owner ? owner : node_;
+    views->ApplyNodeOverrides(node, path, CompositesAround(node));
 }
 
 void VelkorGraphicAnnotation::CollectGraphics() {

@@ -9,7 +9,6 @@
 #include "geometry/style/FaceStyles.h"
 #include "host/kernel/TRxBODYExchange.h"
 #include "host/kernel/mix.h"
-#include "host/scene/UCxSceneNodeUtil.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ObjectIds.h"
@@ -73,8 +72,7 @@ std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& reco
     auto brep =
         std::make_unique<VelkorBrep>(id, KVX::UTF16String(record.name), record.body.GetBody(), type, number, weldment_);
     brep->SetStyles(StylesOf(record, /*mayTakePartColor=*/type == GeometryType::kSolid));
-    ReportToViews(record.sceneNode, id);
-    ReportToViews(UCxSceneNodeUtil::GetCompNodeOf(document_), id);
+    ReportBodyToViews(record.sceneNode, id);
     brep->SetDisplayLengthUnit(displayLengthUnit_);
     brep->SetDisplayAngleUnit(DocumentAngleUnit(document_));
     brep->SetVisible(record.visible);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/scene/UCxSceneNodeUtil.h"
 #include "structure/part/VelkorPart.h"
 #include "structure/views/VelkorDesignViewSet.h"
 #include "structure/views/VelkorView.h"
@@ -19,4 +20,10 @@ void VelkorPart::LoadViews() {
 
 void VelkorPart::ReportToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& childId) const {
     if (designViews_) designViews_->ApplyNodeOverrides(node, {childId});
+}
+
+void VelkorPart::ReportBodyToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& brepId) const {
+    if (!designViews_) return;
+    const RSeRef<SMxSceneNode> enclosing[] = {UCxSceneNodeUtil::GetCompNodeOf(document_)};
+    designViews_->ApplyNodeOverrides(node, {brepId}, enclosing);
 }

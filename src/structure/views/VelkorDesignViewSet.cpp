@@ -26,17 +26,29 @@ void VelkorDesignViewSet::CreateViews(std::vector<VelkorView*>& views) {
     }
 }
 
-void VelkorDesignViewSet::ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath) const {
-    using TUxDesignViewUtils::MemberData;
-    for (const auto& [designView, id] : views_) {
-        MemberData change;
-        if (!TUxDesignViewUtils::IsNodeChangedInView(designView, document_, node, change)) continue;
-        auto* view = FindObject<VelkorView>(id);
-        if (view == nullptr) continue;
-
-        const bool setsVisibility = (change.flags & MemberData::kVisibilityOverridden) != 0;
-        const bool setsColor = (change.flags & MemberData::kColorOverridden) != 0;
-        view->AddMember(objectIdPath, setsVisibility ? change.visible : TUxVlkUtils::SceneNodeIsVisible(node),
-                        setsColor ? RenderingStyleSet(change.style.GetTarget(), /*textureIds=*/nullptr) : KVX::IdSet());
+void VelkorDesignViewSet::ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
+                                             std::span<const RSeRef<SMxSceneNode>> enclosing) const {
+    for (const CreatedView& view : views_) {
+        bool visible = ReportNode(view, node, objectIdPath, /*visibleWithin=*/true);
+        for (const auto& outer : enclosing) visible = ReportNode(view, outer, objectIdPath, visible);
     }
+}
+
+bool VelkorDesignViewSet::ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
+                                     bool visibleWithin) const {
+    using TUxDesignViewUtils::MemberData;
+    if (!node) return visibleWithin;
+
+    MemberData change;
+    const bool changed = TUxDesignViewUtils::IsNodeChangedInView(view.designView, document_, node, change);
+    const bool setsVisibility = (change.flags & MemberData::kVisibilityOverridden) != 0;
+    const bool visible = visibleWithin && (setsVisibility ? change.visible : TUxVlkUtils::SceneNodeIsVisible(node));
+
+    if (auto* object = changed ? FindObject<VelkorView>(view.id) : nullptr) {
+        const bool setsColor = (change.flags & MemberData::kColorOverridden) != 0;
+        object->AddMember(
+            objectIdPath, visible,
+            setsColor ? RenderingStyleSet(change.style.GetTarget(), /*textureIds=*/nullptr) : KVX::IdSet());
+    }
+    return visible;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/document/FWxDesignView.h"
@@ -20,15 +21,21 @@ public:
     /// Registers a view, with its camera, for each design view but the system's own, and appends it to `views`.
     void CreateViews(std::vector<VelkorView*>& views);
 
-    /// Makes the object that stands for `node` a member of every view that changes the node. Views that have been
-    /// disposed are passed over.
-    void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath) const;
+    /// Makes the object that stands for `node` a member of every view that changes the node, or one of the `enclosing`
+    /// nodes, which run from the inside out. It takes the styles of all of them, and is visible where all of them are.
+    /// Views that have been disposed are passed over.
+    void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
+                            std::span<const RSeRef<SMxSceneNode>> enclosing = {}) const;
 
 private:
     struct CreatedView {
         RSeRef<FWxDesignView> designView;
         KVX::UTF8String id;
     };
+
+    /// Answers whether the object is visible in the view, given whether the nodes within `node` leave it so.
+    bool ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
+                    bool visibleWithin) const;
 
     FWxSceneDoc* document_;
     KVX::UTF8String partId_;

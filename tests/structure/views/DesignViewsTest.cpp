@@ -105,7 +105,10 @@ TEST_F(DesignViews, MembersAreTheBodiesThatAViewChanges) {
     View(L"Untouched");
     View(L"Swapped").Hide(first).Show(second);
     View(L"Painted").Colour(first, Colour(L"Red")).Colour(second, /*a deleted style*/ {});
-    View(L"Whole").Colour(first, Colour(L"Red")).Colour(part_.Document().GetComponent(), Colour(L"Blue"));
+    const auto whole = part_.Document().GetComponent();
+    View(L"Whole").Colour(first, Colour(L"Red")).Colour(whole, Colour(L"Blue"));
+    View(L"Whole swapped").Hide(first).Show(second).Colour(whole, Colour(L"Blue"));
+    View(L"Nothing").Show(second).Hide(whole);
 
     const Graph graph = Produce(part_, kWithViews);
 
@@ -113,9 +116,13 @@ TEST_F(DesignViews, MembersAreTheBodiesThatAViewChanges) {
     EXPECT_THAT(members(u"Untouched"), IsEmpty());
     EXPECT_THAT(members(u"Swapped"), ElementsAre("Solid1 hidden", "Solid2 shown"));
     EXPECT_THAT(members(u"Painted"), ElementsAre("Solid1 shown Red", "Solid2 hidden"));
-    EXPECT_THAT(members(u"Whole"), ElementsAre("Solid1 shown Red Blue", "Solid2 shown Blue"));
+    EXPECT_THAT(members(u"Whole"), ElementsAre("Solid1 shown Red Blue", "Solid2 hidden Blue"));
+    EXPECT_THAT(members(u"Whole swapped"), ElementsAre("Solid1 hidden Blue", "Solid2 shown Blue"));
+    EXPECT_THAT(members(u"Nothing"), ElementsAre("Solid1 hidden", "Solid2 hidden"));
 
     const auto& view = graph.Find<IView>(u"Whole");
+    EXPECT_EQ(view.ViewType(), IView::ViewTypeEnum::kModel);
+    EXPECT_EQ(view.MemberTransform(0), KVX::Matrix3d());
     EXPECT_EQ(view.Member(2), KVX::IdSet());
     EXPECT_EQ(view.MemberStyles(2), KVX::IdSet());
     EXPECT_FALSE(view.IsMemberVisible(2));
@@ -189,6 +196,7 @@ TEST_F(DesignViews, ACameraHasItsNearPlaneAheadOfTheEyeAndItsFarPlaneBehind) {
 
     const auto& camera = graph.Only<ICamera>();
     EXPECT_EQ(camera.Label(), u"Side");
+    EXPECT_EQ(camera.CameraType(), ICamera::CameraTypeEnum::kOrthographic);
     EXPECT_EQ(camera.Position(), (KVX::Position{1, 2, 3}));
     EXPECT_EQ(camera.Direction(), KVX::UnitVector(1, 0, 0));
     EXPECT_EQ(camera.UpVector(), KVX::UnitVector(0, 0, 1));
