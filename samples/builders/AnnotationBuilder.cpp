@@ -39,8 +39,6 @@ RSeRef<RDxRobustVertexPointId> VertexOf(const BodyBuilder& body, std::size_t ver
     return NewBrepId<RDxRobustVertexPointId>(body, entity, NewDependent<RDxPoint3>(body.Node(), entity.Position()));
 }
 
-RSeRef<RDxSketchCurve> SketchCurveOf(RSeRef<RDxGeometry2> geometry) { return NewDependent<RDxSketchCurve>(geometry); }
-
 RSeRef<SMxSceneNode> AnnotationView(FWxSceneDoc& document) {
     const auto view = UCx3daFrameworkUtility::Get3daViewNode(&document);
     return view ? view : document.NewSceneNode<UCx3daViewNode>(document.GetComponentNode());

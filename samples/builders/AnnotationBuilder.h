@@ -9,7 +9,6 @@
 #include "host/annotation/RDxBrepId.h"
 #include "host/annotation/UCx3DAnnotationNode.h"
 #include "host/document/FWxSceneDoc.h"
-#include "host/document/RDxGeometry2.h"
 #include "host/document/RDxGeometry3.h"
 
 namespace samples {
@@ -31,7 +30,6 @@ RSeRef<RDxFaceBoundedAxisId> AxisOf(const BodyBuilder& body, std::size_t face);
 /// Without a curve, the edge is the straight line between its vertices.
 RSeRef<RDxEdgeCurveId> EdgeOf(const BodyBuilder& body, std::size_t edge, RSeRef<RDxCurve3> curve = {});
 RSeRef<RDxRobustVertexPointId> VertexOf(const BodyBuilder& body, std::size_t vertex);
-RSeRef<RDxSketchCurve> SketchCurveOf(RSeRef<RDxGeometry2> geometry);
 
 /// The node that holds a part's annotations, made on first need.
 RSeRef<SMxSceneNode> AnnotationView(FWxSceneDoc& document);

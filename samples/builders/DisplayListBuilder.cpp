@@ -9,7 +9,6 @@
 #include "host/scene/SMxDisplayListLine.h"
 #include "host/scene/SMxDisplayListShapes.h"
 #include "host/scene/SMxDisplayListText.h"
-#include "host/scene/SMxLineStylePrimAttr.h"
 
 namespace samples {
 namespace {
@@ -53,11 +52,6 @@ DisplayListBuilder DisplayListBuilder::Transform(const OxGeMatrix3d& transform) 
 
 DisplayListBuilder DisplayListBuilder::Colour(const GRxColor& colour) const {
     list_->GetAttributes(true)->Push(std::make_shared<SMxColorPrimAttr>(colour));
-    return *this;
-}
-
-DisplayListBuilder DisplayListBuilder::Pattern(GRxLineStyle::Pattern pattern) const {
-    list_->GetAttributes(true)->Push(std::make_shared<SMxLineStylePrimAttr>(GRxLineStyle(pattern)));
     return *this;
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "host/assets/GRxColor.h"
-#include "host/assets/GRxLineStyle.h"
 #include "host/document/FWxSceneDoc.h"
 #include "host/scene/SMxDisplayList.h"
 
@@ -41,7 +40,6 @@ public:
     // These apply to the whole list.
     DisplayListBuilder Transform(const OxGeMatrix3d& transform) const;
     DisplayListBuilder Colour(const GRxColor& colour) const;
-    DisplayListBuilder Pattern(GRxLineStyle::Pattern pattern) const;
     DisplayListBuilder AlwaysReadable(const OxGePoint3d& pivot) const;
 
     /// An arrow from `knee` to `tip`, and the text beside the knee, on the side away from the tip.

@@ -11,7 +11,6 @@ using NMxName = NMxPersistentIds::value_type;
 /// The faces that go by one name: none when the face is gone, several when it was split.
 class NMxFaceMatch {
 public:
-    std::size_t FaceCount() const { return faces_.size(); }
     MIxENTITY GetFace(std::size_t index) const { return faces_.at(index); }
 
 private:

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 #include "host/scene/SMxDisplayListItem.h"
 #include "host/store/RSeAllocator.h"
 
 /// Items in drawing order. A list is an item itself, so lists nest.
 class SMxDisplayList : public SMxDisplayListItem {
 public:
-    std::size_t Size() const { return items_.size(); }
-    RSeRef<SMxDisplayListItem> GetItemAt(std::size_t index) const { return items_.at(index); }
-
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 

@@ -1,6 +1,7 @@
 #include "pmi/context/AnnotationTargets.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "geometry/brep/VelkorBrep.h"
@@ -81,12 +82,16 @@ private:
 
     bool AddAnnotationTarget(KVX::IdSet path, KVX::UTF8String entityName) {
         PathWithSubEntId target(std::move(path), std::move(entityName));
-        if (std::ranges::find(targets_, target) != targets_.end()) return false;
+        if (MarkPathSeen(target)) return false;
         targets_.push_back(std::move(target));
         return true;
     }
 
+    /// Answers whether it had been seen before.
+    bool MarkPathSeen(const PathWithSubEntId& path) { return !seen_.insert(path).second; }
+
     EntityNames* names_;
+    std::set<PathWithSubEntId> seen_;
     std::vector<PathWithSubEntId> targets_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "host/scene/SMxDisplayListShapes.h"
 #include "host/scene/SMxSVxClientContext.h"
 #include "host/scene/SMxSceneManager.h"
 #include "producer/core/RSeRefCast.h"
@@ -17,6 +16,12 @@ const GRxDrawTarget* TextDrawTarget() {
     const SMxSVxClientContext* client = SMxSVxClientContext::Get();
     const SMxGraphicsContext* context = client != nullptr ? client->GetGraphicsContext(/*document=*/nullptr) : nullptr;
     return context != nullptr ? context->GetDrawTarget() : nullptr;
+}
+
+/// What the lists around the item draw it under. The list of a composite's member lies within that of the composite.
+OxGeMatrix3d EnclosingTransform(const SMxDisplayListItem& item) {
+    const auto parent = item.GetParent();
+    return parent ? ItemTransform(*parent, EnclosingTransform(*parent)) : OxGeMatrix3d::kIdentity;
 }
 
 void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& parent, std::vector<DrawnItem>& items) {
@@ -35,8 +40,14 @@ void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& par
 
 std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list) {
     std::vector<DrawnItem> items;
-    if (list) CollectDisplayListItems(*list, OxGeMatrix3d::kIdentity, items);
+    if (list) CollectDisplayListItems(*list, EnclosingTransform(*list), items);
     return items;
+}
+
+std::vector<OxGePoint3d> CornersOf(const SMxDisplayListMesh& mesh) {
+    std::vector<OxGePoint3d> corners;
+    for (const GRxPoint3f& point : mesh.GetPoints()) corners.emplace_back(point.x, point.y, point.z);
+    return corners;
 }
 
 OxGeMatrix3d ItemTransform(const SMxDisplayListItem& list, const OxGeMatrix3d& parent) {

@@ -5,6 +5,7 @@
 #include "host/geometry/OxGeMatrix3d.h"
 #include "host/scene/SMx3DAAlwaysReadablePrimAttr.h"
 #include "host/scene/SMxDisplayList.h"
+#include "host/scene/SMxDisplayListShapes.h"
 
 // Callouts and markup both read display lists through these functions, so they agree on where everything is.
 
@@ -16,6 +17,9 @@ struct DrawnItem {
 
 /// What the list and the lists nested in it draw, in order; nothing for an empty handle.
 std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list);
+
+/// The points of a filled polygon, in its own coordinates.
+std::vector<OxGePoint3d> CornersOf(const SMxDisplayListMesh& mesh);
 
 /// The transform under which the content of a list is drawn, given that of the list around it.
 OxGeMatrix3d ItemTransform(const SMxDisplayListItem& list, const OxGeMatrix3d& parent);

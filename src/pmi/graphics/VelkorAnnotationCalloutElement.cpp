@@ -20,9 +20,8 @@ KVX::UTF8String ElementName(std::size_t index) {
 
 /// Null for a mesh without points.
 CurveDataPtr OutlineOf(const SMxDisplayListMesh& mesh, const OxGeMatrix3d& transform) {
-    if (mesh.GetPoints().empty()) return nullptr;
-    std::vector<OxGePoint3d> points;
-    for (const GRxPoint3f& point : mesh.GetPoints()) points.emplace_back(point.x, point.y, point.z);
+    std::vector<OxGePoint3d> points = CornersOf(mesh);
+    if (points.empty()) return nullptr;
     points.push_back(points.front());
     return CreateCurveDataFromPoints(std::move(points), transform);
 }

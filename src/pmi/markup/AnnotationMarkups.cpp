@@ -60,9 +60,8 @@ void AddArcMarkup(Markup& markup, const SMxDisplayListArc& item, const OxGeMatri
 }
 
 void AddMeshMarkup(Markup& markup, const SMxDisplayListMesh& mesh, const OxGeMatrix3d& transform) {
-    std::vector<OxGePoint3d> points;
-    for (const GRxPoint3f& point : mesh.GetPoints())
-        points.push_back(transform * OxGePoint3d(point.x, point.y, point.z));
+    std::vector<OxGePoint3d> points = CornersOf(mesh);
+    for (OxGePoint3d& point : points) point = transform * point;
     if (!points.empty()) AddPolyLine(markup, points, /*filled=*/true);
 }
 

@@ -39,8 +39,9 @@ protected:
 };
 
 TEST_F(Collecting, DatumsAndLabelsComeFirstInReverseWhileIdsFollowTheScene) {
-    for (const DUx3daType type : {kDatumIdentifier, kLinearDimension, kDatumIdentifier, kNote, kLabel, kNote})
+    for (const DUx3daType type : {kDatumIdentifier, kLinearDimension, kDatumIdentifier, kNote, kLabel, kNote}) {
         Add(type);
+    }
 
     EXPECT_THAT(Callouts(), ElementsAre("label1", "datum2", "datum1", "linear dimension1", "note1", "note2"));
 }

@@ -165,11 +165,15 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedAndThenEachMemberWhole) {
 TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     const auto middle = Add().Draw().Transform(Translation(10, 0, 0)).Nested().Nested().Transform(Rotation(90, kZ));
     middle.Nested().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
-    const auto moved = middle.Nested().Line({0, 0, 0}, {2, 0, 0}).List()->GetItemAt(0);
+    const auto moved = *middle.Nested().Line({0, 0, 0}, {2, 0, 0}).List()->begin();
     moved->SetTransform(Translation(0, 0, 3));
     // Seen from below, this list turns over about x = 1 before the one within it is moved.
     RSeProcess::Current().State<SMxSceneManager>().GetTextStyleManager().SetDrawTarget({{.eye = {0, 0, -1}}});
     Add().Draw().Nested().AlwaysReadable({1, 0, 0}).Nested().Transform(Translation(0, 1, 0)).Line({0, 0, 0}, {2, 0, 0});
+    // The markup draws a composite from its own list, and each callout from that of a member.
+    const auto composite = Add<UCx3daCompositeNode>();
+    composite.Draw().Transform(Translation(0, 0, 7) * Rotation(90, kZ));
+    Add(DUx3daType::kNote, composite.Node()).Draw().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
 
     const Graph graph = Produce(part_, WithPmi());
     std::vector<Points> inMarkup;
@@ -177,7 +181,8 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
         for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
     }
 
-    const std::vector<Points> expected{{{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{2, 1, 0}, {0, 1, 0}}};
+    const std::vector<Points> expected{
+        {{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{2, 1, 0}, {0, 1, 0}}, {{0, 1, 7}, {0, 3, 7}}};
     EXPECT_EQ(CurvesOf(graph), expected);
     EXPECT_EQ(inMarkup, expected);
 }
@@ -223,7 +228,7 @@ TEST_F(Callouts, APlaneIsSharedByItsAnnotationsAndByTheMembersOfAComposite) {
 TEST_F(Callouts, ViewsListTheAnnotationsTheyChangeAndTheMembersOfAChangedComposite) {
     const auto composite = Add<UCx3daCompositeNode>();
     Add(DUx3daType::kNote, composite.Node());
-    Add(DUx3daType::kNote, composite.Node());
+    Add(DUx3daType::kNote, Add<UCx3daCompositeNode>(DUx3daType::kNote, composite.Node()).Node());
     Add();
     samples::DesignViewBuilder(part_, L"Clean").Hide(composite.Annotation()).Hide(Add().Annotation());
 

@@ -82,7 +82,8 @@ TEST_F(Markup, AnArcIsSampledFromEndToEndWithinTenMicrons) {
         .Draw()
         .Transform(OxGeMatrix3d::scaling(2))
         .Add<SMxDisplayListArc>(OxGeCircArc3d({}, kZ, kX, 1, 3 * kQuarter, 4 * kQuarter))
-        .Add<SMxDisplayListArc>(OxGeCircArc3d({}, kZ, kX, 1));
+        .Add<SMxDisplayListArc>(OxGeCircArc3d({}, kZ, kX, 1))
+        .Add<SMxDisplayListArc>(OxGeCircArc3d({}, kZ, kX, 1, -kQuarter, kQuarter));
 
     const std::vector<Json> items = Items();
     const Points quarter = PointsOf(items.at(0)["points"]);
@@ -92,6 +93,7 @@ TEST_F(Markup, AnArcIsSampledFromEndToEndWithinTenMicrons) {
     EXPECT_EQ(quarter.front(), OxGePoint3d(0, -2, 0));
     EXPECT_EQ(quarter.back(), OxGePoint3d(2, 0, 0));
     EXPECT_EQ(items.at(1)["points"].Size(), 100 + 1);
+    EXPECT_EQ(PointsOf(items.at(2)["points"]).at(25), OxGePoint3d(2, 0, 0)) << "through the angle 0";
 }
 
 TEST_F(Markup, ATextHasItsFontItsSizeAndItsPlace) {
