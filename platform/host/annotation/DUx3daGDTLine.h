@@ -6,7 +6,7 @@
 #include "host/annotation/RDxReal.h"
 #include "host/annotation/RDxString.h"
 
-/// The symbol in the first compartment of a feature control frame.
+/// The symbol in the first compartment of a feature control frame. The host has further codes.
 enum class DUxCharacteristic : std::uint32_t {
     kNone = 0,
     kStraightness = 1,
@@ -23,18 +23,16 @@ enum class DUxCharacteristic : std::uint32_t {
     kSymmetry = 12,
     kTotalRunout = 13,
     kCylindricity = 14,
-    kProfileOfSection = 15,
     kAxisIntersection = 16,
     kCircularRunoutFilled = 17,
     kTotalRunoutFilled = 18,
 };
 
-/// The symbols that stand beside a tolerance value or a datum letter.
+/// The symbols that stand beside a tolerance value or a datum letter. The host has further codes.
 enum class DUxGDTSymbol : std::uint32_t {
     kNone = 0,
     kLeastMaterial = 15,
     kMaximumMaterial = 16,
-    kRegardlessOfSize = 17,
     kTangentPlane = 18,
     kFreeState = 19,
     kStatistical = 22,

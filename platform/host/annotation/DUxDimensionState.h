@@ -23,7 +23,6 @@ enum class DUxDimensionForm : std::uint32_t {
     kRadius = 2,
     kSphericalDiameter = 3,
     kSphericalRadius = 4,
-    kSquare = 5,
     kArcLength = 6,
     kControlledRadius = 7,
     kLinearDiameter = 13,

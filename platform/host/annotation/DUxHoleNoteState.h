@@ -20,7 +20,7 @@ enum class DUxHoleToleranceType : std::uint32_t {
 };
 
 /// Where a hole note takes its tolerance from.
-enum class DUxHoleToleranceSource : std::uint32_t { kStyle = 0, kNote = 1, kHoleFeature = 2 };
+enum class DUxHoleToleranceSource : std::uint32_t { kStyle = 0, kHoleFeature = 2 };
 
 /// The hole that a note describes, and how the note writes its diameter.
 struct DUxHoleData {

@@ -60,7 +60,6 @@ private:
 /// The value of a dimension, with whatever qualifies it.
 class MeasureWithTolerance {
 public:
-    const std::optional<Measure>& Value() const { return value_; }
     std::optional<MeasureModifierType1Enum> ModifierType1() const { return modifierType1_; }
 
     void SetValue(Measure value) { value_ = std::move(value); }

@@ -55,8 +55,12 @@ KVX::UTF8String VelkorPMIContext::AnnotationId(Annotation annotation) const {
     return ValueOrDefault(annotationIds_, annotation);
 }
 
+VelkorGraphicAnnotation* VelkorPMIContext::AnnotationObjectOf(Annotation annotation) const {
+    return ValueOrDefault(objectsByAnnotation_, annotation);
+}
+
 VelkorGraphicAnnotation* VelkorPMIContext::FindAnnotationObject(Annotation annotation) {
-    VelkorGraphicAnnotation* object = ValueOrDefault(objectsByAnnotation_, annotation);
+    VelkorGraphicAnnotation* object = AnnotationObjectOf(annotation);
     if (object != nullptr) object->EnsureSemanticPMI();
     return object;
 }

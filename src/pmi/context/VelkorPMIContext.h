@@ -71,7 +71,10 @@ public:
     /// Every visible annotation has one, also those without a callout.
     KVX::UTF8String AnnotationId(Annotation annotation) const;
 
-    /// Converts the object's semantic PMI first. Null for an annotation without a callout.
+    /// Null for an annotation without a callout.
+    VelkorGraphicAnnotation* AnnotationObjectOf(Annotation annotation) const;
+
+    /// The same, with the object's semantic PMI converted first.
     VelkorGraphicAnnotation* FindAnnotationObject(Annotation annotation);
 
     /// The aspect that stands for the part as a whole.

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "host/annotation/DUxGDTState.h"
 #include "host/annotation/DUxStandardManager.h"
 #include "host/document/FWxSceneDoc.h"
 #include "pmi/context/Dependencies.h"
@@ -22,6 +21,12 @@ namespace {
 template <typename T>
 RSeRef<T> FirstImmediateDependent(RSeRef<RDxNode> node) {
     return FirstOfClass<T>(node->GetFragment()->GetImmediateDependents(node));
+}
+
+/// Empty for a blank compartment, and for a letter that no identifier has.
+RSeRef<DUx3DAnnotation> DatumIdentifierOf(RSeRef<RDxString> datumName) {
+    if (!datumName) return {};
+    return FirstImmediateDependent<DUx3daDatumIdConstraint>(datumName);
 }
 
 DUxCharacteristic CharacteristicOf(RSeRef<DUx3daGDTLine> row) {
@@ -45,14 +50,33 @@ std::optional<pmi::GeometricToleranceTargetId> AsToleranceTarget(const pmi::PMIB
 
 }  // namespace
 
-FCFToleranceConverter::FCFToleranceConverter(RSeRef<UCx3DAnnotationNode> node, VelkorPMIAnnotation& owner)
-    : constraint_(RSeRefCast<DUx3daGDTConstraint>(node->Get3DAnnotation())), owner_(owner), context_(owner.Context()) {}
+FCFToleranceConverter::FCFToleranceConverter(RSeRef<UCx3DAnnotationNode> node, VelkorPMIContext& context,
+                                             VelkorPMIAnnotation& owner)
+    : constraint_(RSeRefCast<DUx3daGDTConstraint>(node->Get3DAnnotation())), context_(context), owner_(owner) {}
 
-void FCFToleranceConverter::Convert() {
-    if (!constraint_) return;
+bool FCFToleranceConverter::Convert() {
+    if (!constraint_) return true;
+    FindGDTState();
     CreateTolerances();
     ResolveTolerancedTarget();
     for (auto& tolerance : std::exchange(unfiled_, {})) owner_.AddObject(std::move(tolerance));
+    return true;
+}
+
+std::vector<RSeRef<DUx3DAnnotation>> FCFToleranceConverter::Prerequisites(RSeRef<UCx3DAnnotationNode> node,
+                                                                          const VelkorPMIContext& context) {
+    const auto frame = RSeRefCast<DUx3daGDTConstraint>(node->Get3DAnnotation());
+    if (!frame) return {};
+
+    std::vector<RSeRef<DUx3DAnnotation>> annotations;
+    for (const auto& row : frame->DataLines()) {
+        if (!row) continue;
+        for (const auto& name : {row->GetDatumA(), row->GetDatumB(), row->GetDatumC()}) {
+            annotations.push_back(DatumIdentifierOf(name));
+        }
+    }
+    annotations.push_back(context.FindAnchorAnnotation(frame));
+    return annotations;
 }
 
 const pmi::ShapeAspect* FCFToleranceConverter::TolerancedShapeAspect() const {
@@ -62,6 +86,8 @@ const pmi::ShapeAspect* FCFToleranceConverter::TolerancedShapeAspect() const {
     }
     return dynamic_cast<const pmi::ShapeAspect*>(item);
 }
+
+void FCFToleranceConverter::FindGDTState() { state_ = FirstImmediateDependent<DUxGDTState>(constraint_); }
 
 ToleranceFormat FCFToleranceConverter::Format() const {
     const RSeRef<DUxStandardManager> manager = SVxDocUtil::DocumentOf(constraint_)->GetStandardManager();
@@ -83,7 +109,11 @@ void FCFToleranceConverter::CreateTolerances() {
 
     const DUxCharacteristic first = CharacteristicOf(rows.front());
     const bool uniform = std::ranges::all_of(rows, [&](const auto& row) { return CharacteristicOf(row) == first; });
-    if (uniform && !constraint_->IsUnderGeneralNote()) owner_.SetLabel(CharacteristicName(first));
+    if (uniform) RenameAnnotation(first);
+}
+
+void FCFToleranceConverter::RenameAnnotation(DUxCharacteristic characteristic) const {
+    if (!constraint_->IsUnderGeneralNote()) owner_.SetLabel(CharacteristicName(characteristic));
 }
 
 void FCFToleranceConverter::AddTolerance(const DUx3daGDTLine& row, const ToleranceFormat& format) {
@@ -92,21 +122,24 @@ void FCFToleranceConverter::AddTolerance(const DUx3daGDTLine& row, const Toleran
 
     tolerance->SetId(context_.Registry().MakeId(SemanticKind::kGeometricTolerance));
     if (!toleranceIds_.empty()) tolerance->SetParentToleranceId(toleranceIds_.back());
-    if (auto* withDatums = dynamic_cast<pmi::GeometricToleranceWithDatumReference*>(tolerance.get())) {
-        AddDatumReference(*withDatums, row.GetDatumA(), row.GetDatumAModifier());
-        AddDatumReference(*withDatums, row.GetDatumB(), row.GetDatumBModifier());
-        AddDatumReference(*withDatums, row.GetDatumC(), row.GetDatumCModifier());
-    }
+    AddDatumReferences(row, *tolerance);
     ApplyLineValues(row, format, *tolerance);
 
     toleranceIds_.push_back(tolerance->Id());
     unfiled_.push_back(std::move(tolerance));
 }
 
+void FCFToleranceConverter::AddDatumReferences(const DUx3daGDTLine& row, pmi::GeometricTolerance& tolerance) const {
+    auto* withDatums = dynamic_cast<pmi::GeometricToleranceWithDatumReference*>(&tolerance);
+    if (!withDatums) return;
+    AddDatumReference(*withDatums, row.GetDatumA(), row.GetDatumAModifier());
+    AddDatumReference(*withDatums, row.GetDatumB(), row.GetDatumBModifier());
+    AddDatumReference(*withDatums, row.GetDatumC(), row.GetDatumCModifier());
+}
+
 void FCFToleranceConverter::AddDatumReference(pmi::GeometricToleranceWithDatumReference& tolerance,
                                               RSeRef<RDxString> datumName, DUxGDTSymbol modifierSymbol) const {
-    if (!datumName) return;
-    const auto identifier = FirstImmediateDependent<DUx3daDatumIdConstraint>(datumName);
+    const auto identifier = DatumIdentifierOf(datumName);
     const auto* datum = dynamic_cast<const VelkorPMIDatumId*>(context_.FindAnnotationObject(identifier));
     if (!datum || datum->DatumId().IsEmpty()) return;
 
@@ -142,7 +175,7 @@ void FCFToleranceConverter::ResolveThroughAbsorbedDimension() {
         owner_.AdoptIfUnowned(measured.front());
         SetTolerancedTarget(measured.front());
     } else if (!measured.empty()) {
-        SetTolerancedTarget(owner_.MakeCentreOfSymmetry(measured));
+        SetTolerancedTarget(owner_.MakeCentreOfSymmetry(measured, /*asDatum=*/false));
     }
 }
 
@@ -166,9 +199,8 @@ void FCFToleranceConverter::SetTolerancedTarget(const KVX::UTF8String& itemId) {
 }
 
 std::optional<KVX::UTF8String> FCFToleranceConverter::MakeBetweenAspect(const KVX::UTF8String& targetId) const {
-    const auto state = FirstImmediateDependent<DUxGDTState>(constraint_);
-    if (!state || !state->HasNote()) return std::nullopt;
-    BetweenModifierExtractor note(SVxDocUtil::DocumentOf(state), state->Value(DUxGDTState::EText::kNote),
+    if (!state_ || !state_->HasNote()) return std::nullopt;
+    BetweenModifierExtractor note(SVxDocUtil::DocumentOf(state_), state_->Value(DUxGDTState::EText::kNote),
                                   FWxFontTable::kStandardFont);
     if (!note.Extract() || note.Codes().size() != 1) return std::nullopt;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/annotation/DUx3DSymbol.h"
+#include "host/annotation/DUxGDTState.h"
 #include "kvx/pmi/GeometricTolerance.h"
 #include "pmi/semantic/ToleranceRow.h"
 #include "pmi/semantic/VelkorPMIAnnotation.h"
@@ -14,10 +15,15 @@
 class FCFToleranceConverter {
 public:
     /// The owner outlives the converter. A node that shows no frame gives nothing.
-    FCFToleranceConverter(RSeRef<UCx3DAnnotationNode> node, VelkorPMIAnnotation& owner);
+    FCFToleranceConverter(RSeRef<UCx3DAnnotationNode> node, VelkorPMIContext& context, VelkorPMIAnnotation& owner);
 
-    /// To be called once. A tolerance is filed also when its item, its value or one of its datums is missing.
-    void Convert();
+    /// To be called once. Always true: a tolerance is filed also when its item, its value or one of its datums is
+    /// missing.
+    bool Convert();
+
+    /// The annotations that converting the node's frame may convert on demand, in that order. Entries may be empty.
+    static std::vector<RSeRef<DUx3DAnnotation>> Prerequisites(RSeRef<UCx3DAnnotationNode> node,
+                                                              const VelkorPMIContext& context);
 
     /// In the order of the rows.
     const std::vector<KVX::UTF8String>& Tolerances() const { return toleranceIds_; }
@@ -26,9 +32,12 @@ public:
     const PMI3DAExtensionData::ShapeAspect* TolerancedShapeAspect() const;
 
 private:
+    void FindGDTState();
     ToleranceFormat Format() const;
     void CreateTolerances();
+    void RenameAnnotation(DUxCharacteristic characteristic) const;
     void AddTolerance(const DUx3daGDTLine& row, const ToleranceFormat& format);
+    void AddDatumReferences(const DUx3daGDTLine& row, PMI3DAExtensionData::GeometricTolerance& tolerance) const;
     void AddDatumReference(PMI3DAExtensionData::GeometricToleranceWithDatumReference& tolerance,
                            RSeRef<RDxString> datumName, DUxGDTSymbol modifierSymbol) const;
 
@@ -42,8 +51,9 @@ private:
     std::optional<KVX::UTF8String> MakeAllAroundAspect(const KVX::UTF8String& targetId) const;
 
     RSeRef<DUx3daGDTConstraint> constraint_;
-    VelkorPMIAnnotation& owner_;
+    RSeRef<DUxGDTState> state_;
     VelkorPMIContext& context_;
+    VelkorPMIAnnotation& owner_;
     std::vector<std::unique_ptr<PMI3DAExtensionData::GeometricTolerance>> unfiled_;
     std::vector<KVX::UTF8String> toleranceIds_;
     KVX::UTF8String tolerancedId_;

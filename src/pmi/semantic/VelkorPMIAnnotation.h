@@ -16,7 +16,7 @@ public:
     using VelkorGraphicAnnotation::VelkorGraphicAnnotation;
 
     /// Annotations convert each other on demand. One that is reached while it converts says so and does not start
-    /// again; one whose conversion failed tries again.
+    /// again; one whose conversion failed tries again. However long their chain, the stack stays shallow.
     SemanticPMIState EnsureSemanticPMI() final;
 
     /// The ids of the objects that stand for this annotation when a frame is attached to it.
@@ -34,8 +34,9 @@ public:
     /// Adopts the aspect of the part as a whole, and answers its id.
     KVX::UTF8String AdoptDefaultShapeAspect() const;
 
-    /// Files a centre of symmetry of these aspects' entities, and answers its id.
-    KVX::UTF8String MakeCentreOfSymmetry(std::span<const KVX::UTF8String> aspectIds) const;
+    /// Files a centre of symmetry of these aspects' entities, and answers its id. `asDatum` makes a datum feature of
+    /// the entities.
+    KVX::UTF8String MakeCentreOfSymmetry(std::span<const KVX::UTF8String> aspectIds, bool asDatum) const;
 
     /// The same for the two targets of a location that has been filed.
     KVX::UTF8String CentreOfSymmetryForLocation(const PMI3DAExtensionData::DimensionalLocation& location) const;
@@ -49,6 +50,14 @@ protected:
 private:
     /// Files the annotation's objects. On failure it has filed none that it made itself.
     virtual bool CreateSemanticPMI() = 0;
+
+    /// The annotations that `CreateSemanticPMI` may convert on demand, in that order. Entries may be empty.
+    virtual std::vector<RSeRef<DUx3DAnnotation>> Prerequisites() const { return {}; }
+
+    /// Converts them, and theirs, without recursion.
+    void ConvertPrerequisites() const;
+
+    void FinishConversion();
 
     SemanticPMIState state_ = SemanticPMIState::kNotConverted;
 };

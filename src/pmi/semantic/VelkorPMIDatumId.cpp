@@ -10,6 +10,14 @@
 
 namespace pmi = PMI3DAExtensionData;
 
+namespace {
+
+bool IsFrame(RSeRef<DUx3DAnnotation> annotation) {
+    return annotation && annotation->GetType() == DUx3daType::kFeatureControlFrame;
+}
+
+}  // namespace
+
 std::vector<KVX::UTF8String> VelkorPMIDatumId::CollectSemanticObjects() const {
     if (featureId_.IsEmpty()) return {};
     return {featureId_};
@@ -26,6 +34,11 @@ bool VelkorPMIDatumId::CreateSemanticPMI() {
     return true;
 }
 
+std::vector<RSeRef<DUx3DAnnotation>> VelkorPMIDatumId::Prerequisites() const {
+    if (const auto anchor = Anchor(); Targets().empty() && IsFrame(anchor)) return {anchor};
+    return {};
+}
+
 KVX::UTF8String VelkorPMIDatumId::ReadDatumLabel() const {
     RDxNodeSet dependents;
     Annotation()->GetFragment()->GetAllDependents(Annotation(), dependents);
@@ -40,13 +53,11 @@ void VelkorPMIDatumId::FindTargetFeature() {
 
     const auto measured = Context().SemanticTargets(Context().FindAbsorbedDimension(Annotation()));
     if (measured.size() == 1) TakeFeatureOf(measured.front());
-    if (const auto anchor = Context().FindAnchorAnnotation(Annotation())) {
-        FindTargetThroughAnnotation(SkipFramesWithoutCallout(anchor));
-    }
+    if (const auto anchor = Anchor()) FindTargetThroughAnnotation(anchor);
 }
 
 void VelkorPMIDatumId::FindTargetThroughAnnotation(RSeRef<DUx3DAnnotation> annotation) {
-    if (annotation->GetType() == DUx3daType::kFeatureControlFrame) {
+    if (IsFrame(annotation)) {
         const auto* frame = dynamic_cast<const VelkorPMIFCF*>(Context().FindAnnotationObject(annotation));
         if (const auto* toleranced = frame ? frame->TolerancedShapeAspect() : nullptr) {
             TakeFeatureOf(toleranced->Id());
@@ -57,13 +68,14 @@ void VelkorPMIDatumId::FindTargetThroughAnnotation(RSeRef<DUx3DAnnotation> annot
     if (!targets.empty()) TakeFeatureOf(Registry().GetShapeAspect(Registry().PathsOf(targets), /*asDatum=*/true).Id());
 }
 
-// Such a frame has no toleranced item to ask for, so the search goes on to what it is attached to. Annotations can be
-// attached to each other in a ring.
-RSeRef<DUx3DAnnotation> VelkorPMIDatumId::SkipFramesWithoutCallout(RSeRef<DUx3DAnnotation> annotation) const {
-    std::unordered_set<RSeRef<DUx3DAnnotation>> visited{Annotation(), annotation};
+// A frame without a callout has no toleranced item to ask for, so the search goes on to what it is attached to. Such
+// frames can be attached to each other in a ring.
+RSeRef<DUx3DAnnotation> VelkorPMIDatumId::Anchor() const {
+    RSeRef<DUx3DAnnotation> annotation = Context().FindAnchorAnnotation(Annotation());
+    std::unordered_set<RSeRef<DUx3DAnnotation>> visited{annotation};
     const auto visit = [&](RSeRef<DUx3DAnnotation> next) { return next && visited.insert(next).second; };
 
-    while (annotation->GetType() == DUx3daType::kFeatureControlFrame && !Context().FindAnnotationObject(annotation)) {
+    while (IsFrame(annotation) && !Context().AnnotationObjectOf(annotation)) {
         if (const auto anchor = Context().FindAnchorAnnotation(annotation); visit(anchor)) {
             annotation = anchor;
         } else if (const auto dimension = Context().FindAbsorbedDimension(annotation); visit(dimension)) {

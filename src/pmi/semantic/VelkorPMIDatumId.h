@@ -18,13 +18,17 @@ public:
 
 private:
     bool CreateSemanticPMI() override;
+    std::vector<RSeRef<DUx3DAnnotation>> Prerequisites() const override;
 
     KVX::UTF8String ReadDatumLabel() const;
     void FindTargetFeature();
     void FindTargetThroughAnnotation(RSeRef<DUx3DAnnotation> annotation);
-    RSeRef<DUx3DAnnotation> SkipFramesWithoutCallout(RSeRef<DUx3DAnnotation> annotation) const;
 
-    /// Makes the datum feature of that object the target, and leaves none when it has none.
+    /// The annotation to which this one is attached, past any frames without a callout; empty when there is none.
+    RSeRef<DUx3DAnnotation> Anchor() const;
+
+    /// Makes the datum feature of that object the target, and leaves none when it has none. The object may be gone
+    /// afterwards, and `objectId` with it.
     void TakeFeatureOf(const KVX::UTF8String& objectId);
 
     KVX::UTF8String datumId_;

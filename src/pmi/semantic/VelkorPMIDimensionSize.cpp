@@ -25,13 +25,18 @@ constexpr Mapping<DUxDimensionForm, Subtype> kSubtypes[] = {
 
 bool VelkorPMIDimensionSize::CreateSemanticPMI() {
     auto size = Registry().Make<pmi::DimensionalSize>(SemanticKind::kDimensionalSize);
-    if (Targets().size() != 1) return false;
-    AdoptIfUnowned(Targets().front());
-    size->SetTargetId(Targets().front());
-    if (!SetValue(*size)) return false;
+    if (!SetTarget(*size) || !SetValue(*size)) return false;
 
     if (const auto subtype = Map(kSubtypes, State()->Data().form)) size->SetDimensionalSizeSubtype(*subtype);
     SetOrientation(*size, DimensionMode::kSize);
     Deliver(std::move(size));
+    return true;
+}
+
+bool VelkorPMIDimensionSize::SetTarget(pmi::DimensionalSize& size) const {
+    const auto targets = Targets();
+    if (targets.size() != 1) return false;
+    AdoptIfUnowned(targets.front());
+    size.SetTargetId(targets.front());
     return true;
 }

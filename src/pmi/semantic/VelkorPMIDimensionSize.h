@@ -9,4 +9,7 @@ public:
 
 private:
     bool CreateSemanticPMI() final;
+
+    /// False unless there is exactly one target.
+    bool SetTarget(PMI3DAExtensionData::DimensionalSize& size) const;
 };

@@ -10,7 +10,7 @@
 class VelkorPMIFCF final : public VelkorPMIAnnotation {
 public:
     VelkorPMIFCF(RSeRef<UCx3DAnnotationNode> node, VelkorPMIContext& context)
-        : VelkorPMIAnnotation(node, context), converter_(node, *this) {}
+        : VelkorPMIAnnotation(node, context), converter_(node, context, *this) {}
 
     /// The tolerances.
     std::vector<KVX::UTF8String> CollectSemanticObjects() const override { return converter_.Tolerances(); }
@@ -18,9 +18,9 @@ public:
     const PMI3DAExtensionData::ShapeAspect* TolerancedShapeAspect() const { return converter_.TolerancedShapeAspect(); }
 
 private:
-    bool CreateSemanticPMI() override {
-        converter_.Convert();
-        return true;
+    bool CreateSemanticPMI() override { return converter_.Convert(); }
+    std::vector<RSeRef<DUx3DAnnotation>> Prerequisites() const override {
+        return FCFToleranceConverter::Prerequisites(Node(), Context());
     }
 
     FCFToleranceConverter converter_;

@@ -1,5 +1,7 @@
 #include "pmi/semantic/VelkorPMIGeneralNote.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -12,41 +14,53 @@
 namespace pmi = PMI3DAExtensionData;
 
 bool VelkorPMIGeneralNote::CreateSemanticPMI() {
-    AdoptDefaultShapeAspect();
-    const auto note = RSeRefCast<DUx3daGeneralNoteConstraint>(Annotation());
-    if (note && note->GetText()) BuildGeneralNote(note->GetText()->GetOriginalValue());
+    BuildGeneralNote();
     return true;
 }
 
-void VelkorPMIGeneralNote::BuildGeneralNote(std::wstring_view text) {
+std::vector<RSeRef<DUx3DAnnotation>> VelkorPMIGeneralNote::Prerequisites() const {
+    std::vector<RSeRef<DUx3DAnnotation>> annotations;
+    for (const auto& member : Context().GroupMembers(Node())) {
+        std::ranges::copy(FCFToleranceConverter::Prerequisites(member, Context()), std::back_inserter(annotations));
+    }
+    return annotations;
+}
+
+void VelkorPMIGeneralNote::BuildGeneralNote() {
+    AdoptDefaultShapeAspect();
+    const auto note = RSeRefCast<DUx3daGeneralNoteConstraint>(Annotation());
+    if (!note || !note->GetText()) return;
+
+    std::wstring_view text = note->GetText()->GetOriginalValue();
     auto whole = std::make_unique<pmi::GeneralNote>();
     std::size_t frameIndex = 0;
     for (auto at = text.find(kTextPlaceholder); at != std::wstring_view::npos; at = text.find(kTextPlaceholder)) {
         // The character before a placeholder separates it from the text.
-        MakeSimpleNote(text.substr(0, at == 0 ? 0 : at - 1), *whole);
+        whole->AddItem(pmi::GeneralNoteSubItemId(MakeSimpleNote(text.substr(0, at == 0 ? 0 : at - 1))));
         ConvertEmbeddedFrame(frameIndex++, *whole);
         text.remove_prefix(at + kTextPlaceholder.size());
     }
-    if (!text.empty()) MakeSimpleNote(text, *whole);
+    if (!text.empty()) whole->AddItem(pmi::GeneralNoteSubItemId(MakeSimpleNote(text)));
 
     if (createdIds_.size() < 2) return;
     whole->SetId(Registry().MakeId(SemanticKind::kGeneralNote));
     createdIds_.push_back(AddObject(std::move(whole)));
 }
 
-void VelkorPMIGeneralNote::MakeSimpleNote(std::wstring_view text, pmi::GeneralNote& whole) {
+const pmi::SimpleNote& VelkorPMIGeneralNote::MakeSimpleNote(std::wstring_view text) {
     auto note = Registry().Make<pmi::SimpleNote>(SemanticKind::kSimpleNote);
     note->SetValue(KVX::UTF16String(text));
     note->SetTargetId(Context().DefaultShapeAspect().Id());
-    whole.AddItem(pmi::GeneralNoteSubItemId(*note));
+    const pmi::SimpleNote& filed = *note;
     createdIds_.push_back(AddObject(std::move(note)));
+    return filed;
 }
 
 void VelkorPMIGeneralNote::ConvertEmbeddedFrame(std::size_t index, pmi::GeneralNote& whole) {
     const auto members = Context().GroupMembers(Node());
     if (index >= members.size() || !RSeRefCast<UCx3daGDTNode>(members[index])) return;
 
-    FCFToleranceConverter converter(members[index], *this);
+    FCFToleranceConverter converter(members[index], Context(), *this);
     converter.Convert();
     for (const KVX::UTF8String& id : converter.Tolerances()) {
         whole.AddItem(

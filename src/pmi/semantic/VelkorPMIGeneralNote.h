@@ -18,9 +18,13 @@ public:
 
 private:
     bool CreateSemanticPMI() override;
+    std::vector<RSeRef<DUx3DAnnotation>> Prerequisites() const override;
 
-    void BuildGeneralNote(std::wstring_view text);
-    void MakeSimpleNote(std::wstring_view text, PMI3DAExtensionData::GeneralNote& whole);
+    void BuildGeneralNote();
+
+    /// The note belongs to this annotation's record.
+    const PMI3DAExtensionData::SimpleNote& MakeSimpleNote(std::wstring_view text);
+
     void ConvertEmbeddedFrame(std::size_t index, PMI3DAExtensionData::GeneralNote& whole);
 
     std::vector<KVX::UTF8String> createdIds_;

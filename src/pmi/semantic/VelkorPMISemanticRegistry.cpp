@@ -116,8 +116,8 @@ const pmi::DatumFeature* VelkorPMISemanticRegistry::GetDatumFeature(const KVX::U
     if (const auto* derived = dynamic_cast<const pmi::DerivedShapeAspect*>(QueryObject(id))) {
         return GetDatumFeature(derived->RelatedId());
     }
-    // Only shared aspects have entities. Going by its empty set, any other would pass for the part as a whole.
-    return FindShapeAspectById(id) ? PromoteToDatumFeature(PathsOf(std::array{id})) : nullptr;
+    // Any object but a shared aspect has no entities, and no aspect is made of none.
+    return PromoteToDatumFeature(PathsOf(std::array{id}));
 }
 
 VelkorPMISemanticRegistry::PathSet VelkorPMISemanticRegistry::PathsOf(

@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 
 #include "Samples.h"
 #include "kvx/api/IBrep.h"
+#include "kvx/pmi/SemanticExtensionData.h"
 #include "pmi/semantic/SemanticFixture.h"
 
 namespace {
@@ -21,6 +24,9 @@ class Datums : public SemanticFixture {
 protected:
     FrameBuilder AddFlatness() const { return AddFrame(part).Row(DUxCharacteristic::kFlatness, 0.01); }
     DimensionBuilder AddWidth() const { return AddLinearDimension(part, 4).On(Face(kLeftFace)).On(Face(kRightFace)); }
+    FrameBuilder AddPositionTo(const AnnotationBuilder& datum) const {
+        return AddFrame(part).Row(DUxCharacteristic::kPosition, 0.01, {.datums = {DatumOf(datum)}});
+    }
 
     /// The entities of each datum's feature, by the datum's letter.
     std::map<std::string, Entities> ReadDatums() const {
@@ -65,6 +71,8 @@ TEST_F(Datums, TheSearchPassesFramesWithoutACalloutAndEndsInARing) {
     const FrameBuilder inRing = AddFrameTo(note);
     inRing.On(AddFrameTo(note).On(inRing));
     AddDatum(part, L"C").On(inRing);
+    const auto onItself = AddDatum(part, L"D");
+    onItself.On(AddFrameTo(note).On(Face(kFrontFace)).On(onItself));
 
     EXPECT_THAT(ReadDatums(), ElementsAre(Pair("A", Entities{"Face5"}), Pair("B", Entities{"Face0", "Face1"})));
 }
@@ -82,6 +90,57 @@ TEST_F(Datums, AFrameGetsNoReferenceToTheDatumThatIsConvertingIt) {
     const Json references = semantics.Only("GeometricTolerance")["datumReferences"];
     ASSERT_EQ(references.Size(), 1U);
     EXPECT_EQ(Brief(semantics.Follow(references[0]["datumId"]), "label"), "A");
+}
+
+TEST_F(Datums, AnIdentifierThatFailedIsTriedAgain) {
+    // B converts the frame, and that A, which finds no toleranced item there yet.
+    const auto a = AddDatum(part, L"A");
+    const auto frame = AddPositionTo(a).On(AddDiameterDimension(part, 1).On(Face(kTopFace)));
+    a.On(frame);
+    AddDatum(part, L"B").On(frame);
+
+    EXPECT_THAT(ReadDatums(), ElementsAre(Pair("A", Entities{"Face5"}), Pair("B", Entities{"Face5"})));
+    EXPECT_EQ(Brief(Read().Only("GeometricTolerance"), "datumReferences"), "[]");
+}
+
+TEST_F(Datums, ARingTooLongForTheStackLosesOnlyTheReferenceThatClosesIt) {
+    constexpr std::size_t kLinks = 6'000;
+    const auto first = AddDatum(part, L"0");
+    AnnotationBuilder last = first;
+    for (std::size_t i = 1; i <= kLinks; ++i) {
+        const auto frame = AddPositionTo(last).On(Face(kTopFace));
+        last = AddDatum(part, std::to_wstring(i)).On(frame);
+    }
+    first.On(AddPositionTo(last).On(Face(kTopFace)));
+
+    const Semantics semantics = Read();
+
+    std::vector<std::string> referred;
+    for (const Json& tolerance : semantics.OfType("GeometricTolerance")) {
+        for (const Json& reference : tolerance["datumReferences"].Items()) {
+            referred.push_back(Brief(semantics.Follow(reference["datumId"]), "label"));
+        }
+    }
+    ASSERT_EQ(referred.size(), kLinks);
+    for (std::size_t i = 0; i < kLinks; ++i) ASSERT_EQ(referred[i], std::to_string(i));
+}
+
+TEST_F(Datums, ALongChainIsFollowedThroughAttachedFramesAndNotes) {
+    constexpr std::size_t kLinks = 100;
+    AnnotationBuilder last = AddDatum(part, L"A").On(Face(kBottomFace));
+    for (std::size_t i = 0; i < kLinks; ++i) {
+        const auto note = AddGeneralNote(part, LR"(ALL \Q)");
+        AddFrameTo(note).Row(DUxCharacteristic::kPosition, 0.01, {.datums = {DatumOf(last)}});
+        const auto diameter = AddDiameterDimension(part, 1).On(Face(kTopFace)).Absorbed();
+        last = AddDatum(part, L"B").On(diameter).On(AddFlatness().On(note));
+    }
+
+    const Semantics semantics = Read();
+
+    EXPECT_EQ(semantics.OfType("Datum").size(), kLinks + 1);
+    for (const Json& note : semantics.OfType("GeneralNote")) {
+        EXPECT_EQ(semantics.Follow(note["itemIds"][1])["datumReferences"].Size(), 1U);
+    }
 }
 
 TEST_F(Datums, AnAspectThatIsInUseBecomesTheDatumFeatureUnderItsId) {
@@ -112,6 +171,36 @@ TEST_F(Datums, AnAllAroundFrameDoesNotMakeADatumFeatureOfThePart) {
     const Semantics semantics = Read();
 
     EXPECT_THAT(semantics.EntitiesOf(semantics.Only("DatumFeature")["id"]), ElementsAre("Face5"));
+}
+
+TEST(Flange, EachRecordListsItsObjectsByKind) {
+    const std::map<std::string, std::string> listsByType{
+        {"ShapeAspect", "shapeAspectIds"},
+        {"DatumFeature", "shapeAspectIds"},
+        {"Datum", "shapeAspectIds"},
+        {"BetweenShapeAspect", "shapeAspectIds"},
+        {"DimensionalSize", "dimensionalSizeIds"},
+        {"DimensionalLocation", "dimensionalLocationIds"},
+        {"AngularLocation", "dimensionalLocationIds"},
+        {"GeometricTolerance", "geometricToleranceIds"},
+        {"SimpleNote", "simpleNoteIds"},
+        {"GeneralNote", "generalNoteIds"},
+    };
+    Host host;
+    const Graph graph = Produce(Flange(host), {.filter = {.pmiAndViews = true}});
+
+    std::set<std::string> types;
+    for (KVX::IAnnotationCallout* callout : graph.All<KVX::IAnnotationCallout>()) {
+        KVX::ExtensionDataContent content;
+        const KVX::UTF8String typeId = PMI3DAExtensionData::SemanticExtensionData::kExtensionDataTypeId;
+        if (!IsSpecified(callout->ExtensionDataByTypeId(typeId, content))) continue;
+        const Json record = Json::Parse(content.Data());
+        for (const Json& object : record["objects"].Items()) {
+            const std::string type = *types.insert(object["type"].AsString()).first;
+            EXPECT_THAT(record[listsByType.at(type)].Items(), testing::Contains(object["id"]));
+        }
+    }
+    EXPECT_EQ(types.size(), listsByType.size());
 }
 
 TEST(Flange, ThePositionLeadsThroughItsDatumsToFacesOfTheBrep) {

@@ -195,13 +195,17 @@ TEST_F(Dimensions, ALocationIsOrientedByTheTwoPointsThatItMeasures) {
     const auto toEdge = add(Circle(0, {1, 0, 0}), EdgeOf(box, 5));
     toEdge.Data().referencePoint = {9, 2, 0};
     toEdge.Dimension()->SetPlacement(OxGeMatrix3d::translation({0, 0.25, 0}));
+    // A spline stands for the origin, wherever it lies.
+    const auto spline =
+        part.Document().NewNode<RDxSpline3>(OxGeNurbCurve3d(1, OxGeKnotVector::clamped(1, 2), {{7, 1, 0}, {9, 2, 0}}));
+    add(EdgeOf(box, 0, spline), VertexOf(box, 3));
     add(VertexOf(box, 0), VertexOf(box, 1));
     add(Circle(0, {1, 1, 0}), Circle(1, {1, 1, 0}));
     add(Circle(0, {4, 3, 0}), VertexOf(box, 3));
     add(Face(kTopFace), VertexOf(box, 3));
 
     EXPECT_THAT(Read("DimensionalLocation", "orientation"),
-                ElementsAre(kDiagonalToX, kDiagonalToX, kDiagonalToX, "", "", "", ""));
+                ElementsAre(kDiagonalToX, kDiagonalToX, kDiagonalToX, kDiagonalToX, "", "", "", ""));
 }
 
 TEST_F(Dimensions, EveryHoleToleranceTypeKeepsTheValue) {

@@ -80,9 +80,11 @@ TEST_F(Frames, TheCharacteristicGivesClassAndLabel) {
 TEST_F(Frames, EachRowIsTheChildOfTheLastThatGaveATolerance) {
     AddFrame(part).Row(kPosition, 0.03).Row(kAxisIntersection, 0.02).Row(kFlatness, 0.01).Row(kPosition, 0.01);
     AddFrame(part);
+    AddFrame(part).Row(kPosition, 0.02).Row(kPosition, 0.01);
 
-    EXPECT_THAT(Read().labels, ElementsAre("general tolerance", "general tolerance"));
-    EXPECT_THAT(ReadAll("parentToleranceId"), ElementsAre("", "GeometricTolerance.1", "GeometricTolerance.2"));
+    EXPECT_THAT(Read().labels, ElementsAre("general tolerance", "general tolerance", "position"));
+    EXPECT_THAT(ReadAll("parentToleranceId"),
+                ElementsAre("", "GeometricTolerance.1", "GeometricTolerance.2", "", "GeometricTolerance.4"));
 }
 
 TEST_F(Frames, ThePrefixGivesTheZoneForm) {
@@ -194,6 +196,16 @@ TEST_F(Frames, AnAttachedFrameTolerancesWhatItsAnnotationStandsFor) {
     const std::string size = "DimensionalSize (ShapeAspect Face5)";
     EXPECT_THAT(ReadItems(),
                 ElementsAre(size, middlePlane, "ShapeAspect Face5", middlePlane, "DatumFeature Face4", size, "", ""));
+}
+
+TEST_F(Frames, AFrameOnAnAngleTolerancesItsMiddlePlaneAndOneOnAFailedDimensionNothing) {
+    AddFlatness().On(AddAngularDimension(part, 1).On(Face(kTopFace)).On(Face(kLeftFace)));
+    AddFlatness().On(AddDiameterDimension(part, 1));
+    AddDiameterDimension(part, 1).On(Face(kTopFace));
+
+    EXPECT_THAT(ReadItems(), ElementsAre("CentreOfSymmetry (ShapeAspect Face0 Face5)", ""));
+    // The failed dimension was tried by the frame and in its own turn, and each attempt used up an id.
+    EXPECT_EQ(Brief(Read().Only("DimensionalSize"), "id"), "DimensionalSize.3");
 }
 
 TEST_F(Frames, FramesOnEachOtherAreConvertedOnce) {
