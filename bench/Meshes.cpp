@@ -71,8 +71,9 @@ const KVX::IPolygonMesh& ChildMesh(bench::Run& run, KVX::IPart& part, std::size_
 
 void ReadAll(const KVX::IPolygonMesh& mesh) {
     for (std::uint32_t i = 0, n = mesh.VertexCount(); i < n; ++i) benchmark::DoNotOptimize(mesh.VertexAt(i));
-    for (std::uint32_t i = 0, n = mesh.VertexNormalCount(); i < n; ++i)
+    for (std::uint32_t i = 0, n = mesh.VertexNormalCount(); i < n; ++i) {
         benchmark::DoNotOptimize(mesh.VertexNormalAt(i));
+    }
 
     const KVX::ITextureVertexSet& textureSet = *mesh.VertexTextureSetAt(0);
     KVX::MeshTextureVertex2D textureVertex;

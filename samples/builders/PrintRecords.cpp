@@ -32,8 +32,9 @@ public:
         if (const auto part = RSeNarrow<RDxPart>(component)) AddPart(part, name);
         for (const auto& occurrence : RDxComponentInstanceIterator(RSeNarrow<RDxAssembly>(component))) {
             path_.Push(occurrence);
-            if (path_.IsValid() && AMxGrUtil::IsVisible(path_))
+            if (path_.IsValid() && AMxGrUtil::IsVisible(path_)) {
                 Visit(occurrence->GetComponent(), occurrence->GetName());
+            }
             path_.Pop();
         }
     }
@@ -50,8 +51,8 @@ private:
             instance.bodies.push_back(SolidRecord(part, body, transform));
         }
         for (const auto& mesh : model->GetMeshBodies()) {
-            if (mesh->IsVisible())
-                instance.bodies.push_back({.document = &part, .transform = transform, .meshNode = mesh});
+            if (!mesh->IsVisible()) continue;
+            instance.bodies.push_back({.document = &part, .transform = transform, .meshNode = mesh});
         }
         instances_.push_back(std::move(instance));
     }

@@ -1,5 +1,6 @@
 #include "host/document/IFxMeshUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -15,21 +16,23 @@ namespace {
 class PointGrid {
 public:
     PointGrid(std::size_t capacity, int decimals)
-        : cellsPerUnit_(std::pow(10.0, decimals)), slots_(std::bit_ceil(capacity + capacity / 2 + 1), kFree) {
+        : cellsPerUnit_(std::pow(10.0, decimals)),
+          slots_(std::bit_ceil(capacity + capacity / 2 + 1), kFree),
+          mask_(static_cast<std::uint32_t>(slots_.size() - 1)) {
         points_.reserve(capacity);
     }
 
-    std::uint32_t NumberOf(const GRxPoint3f& point) {
-        const Cell cell = CellOf(point);
-        for (std::size_t probe = Hash(cell);; ++probe) {
-            std::uint32_t& slot = slots_[probe & (slots_.size() - 1)];
-            if (slot == kFree) {
-                slot = static_cast<std::uint32_t>(points_.size());
-                points_.push_back(point);
-                return slot;
-            }
-            if (CellOf(points_[slot]) == cell) return slot;
+    /// The number of each point.
+    std::vector<std::uint32_t> Add(const RSeVector<GRxPoint3f>& points) {
+        // The table of a large mesh outgrows the cache. With all hashes at hand, its slots can be fetched early.
+        constexpr std::size_t kLookAhead = 16;
+        std::vector<std::uint32_t> values(points.size());
+        std::ranges::transform(points, values.begin(), [this](const GRxPoint3f& point) { return Hash(CellOf(point)); });
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i + kLookAhead < points.size()) __builtin_prefetch(&slots_[values[i + kLookAhead] & mask_]);
+            values[i] = NumberOf(points[i], values[i]);
         }
+        return values;
     }
 
     /// The first point of each cell.
@@ -39,7 +42,21 @@ private:
     /// The bits of the rounded coordinates, which unlike integers exist for every float.
     using Cell = std::array<std::uint64_t, 3>;
 
+    /// No point has this slot value, as there are fewer points than slots.
     static constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+
+    std::uint32_t NumberOf(const GRxPoint3f& point, std::uint32_t hash) {
+        const std::uint32_t tag = hash & ~mask_;
+        for (std::uint32_t probe = hash;; ++probe) {
+            std::uint32_t& slot = slots_[probe & mask_];
+            if (slot == kFree) {
+                slot = tag | static_cast<std::uint32_t>(points_.size());
+                points_.push_back(point);
+                return slot & mask_;
+            }
+            if ((slot & ~mask_) == tag && CellOf(points_[slot & mask_]) == CellOf(point)) return slot & mask_;
+        }
+    }
 
     Cell CellOf(const GRxPoint3f& point) const { return {Round(point.x), Round(point.y), Round(point.z)}; }
 
@@ -48,16 +65,19 @@ private:
         return std::bit_cast<std::uint64_t>(std::rint(coordinate * cellsPerUnit_) + 0.0);
     }
 
-    static std::size_t Hash(const Cell& cell) {
+    static std::uint32_t Hash(const Cell& cell) {
         constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
         constexpr int kHalf = 32;
         std::uint64_t hash = 0;
         for (const std::uint64_t bits : cell) hash = (hash ^ bits ^ ((hash ^ bits) >> kHalf)) * kGoldenRatio;
-        return hash >> kHalf;
+        return static_cast<std::uint32_t>(hash >> kHalf);
     }
 
     double cellsPerUnit_;
+    /// A slot has a point's number in the bits of `mask_`. The others are those of its hash, which spares reading the
+    /// points of nearly all other cells on the way.
     std::vector<std::uint32_t> slots_;
+    std::uint32_t mask_;
     RSeVector<GRxPoint3f> points_;
 };
 
@@ -81,10 +101,7 @@ bool IFxMeshUtil::GetPolygonColors(RSeRef<RDxMeshBody> body, RSeVector<GRxColor>
 
 void IFxMeshUtil::WeldVertices(RSeVector<GRxPoint3f>& vertices, RSeVector<std::uint32_t>& indices, int decimals) const {
     PointGrid grid(vertices.size(), decimals);
-    std::vector<std::uint32_t> numbers;
-    numbers.reserve(vertices.size());
-    for (const GRxPoint3f& vertex : vertices) numbers.push_back(grid.NumberOf(vertex));
-
+    const std::vector<std::uint32_t> numbers = grid.Add(vertices);
     for (std::uint32_t& index : indices) index = numbers.at(index);
     vertices = std::move(grid).TakePoints();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <tuple>
@@ -31,6 +32,9 @@ public:
     VERTEX& Vertex(std::size_t index) { return All<VERTEX>().at(index); }
 
     void TransformBy(const OxGeMatrix3d& matrix);
+
+    /// Follows the positions of the vertices and of the finest facets, and nothing else. It reads no facet.
+    std::uint64_t ShapeDigest() const;
 
     // Authoring.
     template <typename T>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "host/kernel/Digest.h"
 #include "host/kernel/ENTITY.h"
 #include "host/kernel/Facets.h"
 #include "host/store/RSeRef.h"
@@ -22,13 +24,18 @@ public:
     const RSeRefBase& Appearance() const { return appearance_; }
 
     // Authoring.
-    void SetTessellations(std::vector<BRK::Facets> tessellations) { tessellations_ = std::move(tessellations); }
+    void SetTessellations(std::vector<BRK::Facets> tessellations);
     void SetAppearance(const RSeRefBase& appearance) { appearance_ = appearance; }
 
 private:
     friend class BODY;
 
+    void TransformBy(const OxGeMatrix3d& matrix);
+    void UpdateShapeDigest();
+
     std::vector<std::size_t> edges_;
     std::vector<BRK::Facets> tessellations_;
+    /// Of the finest facets. It is kept up to date, since every export asks for it and facets are many.
+    std::uint64_t shapeDigest_ = BRK::Digest().Value();
     RSeRefBase appearance_;
 };

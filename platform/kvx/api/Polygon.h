@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace KVX {
 
@@ -30,7 +31,9 @@ public:
 class EditablePolygon final : public IPolygon {
 public:
     /// Throws `std::invalid_argument` for more than four corners.
-    explicit EditablePolygon(std::size_t cornerCount);
+    explicit EditablePolygon(std::size_t cornerCount) : cornerCount_(static_cast<std::uint32_t>(cornerCount)) {
+        if (cornerCount > kMaxCornerCount) throw std::invalid_argument("A polygon has at most four corners.");
+    }
 
     Indices VertexIndices() const override { return vertices_.View(); }
     Indices NormalIndices() const override { return normals_.View(); }
@@ -51,14 +54,19 @@ private:
 
     struct List {
         std::array<std::uint32_t, kMaxCornerCount> indices{};
-        std::size_t size = 0;
+        std::uint32_t size = 0;
 
         Indices View() const { return {indices.data(), size}; }
     };
 
-    void Fill(List& list, Indices indices) const;
+    // Inline, so that filling a triangle comes down to a few moves: consumers ask for millions of them.
+    void Fill(List& list, Indices indices) const {
+        if (indices.size() != cornerCount_) throw std::invalid_argument("A polygon takes one index for each corner.");
+        for (std::size_t i = 0; i < indices.size(); ++i) list.indices[i] = indices[i];
+        list.size = cornerCount_;
+    }
 
-    std::size_t cornerCount_;
+    std::uint32_t cornerCount_;
     List vertices_;
     List normals_;
     List styles_;

@@ -70,6 +70,19 @@ TEST(Kernel, AMirroredCopyFacesOutwardsAndLeavesTheOriginalAlone) {
     EXPECT_EQ(copy->Face(kTopFace).Tessellations().front().normals.front(), (GRxVector3f{0, 0, -1}));
 }
 
+TEST(Kernel, TheShapeDigestFollowsEveryChangeOfTheFacets) {
+    const auto sheet = Sheet(1, 1);
+    const auto moved = sheet->Copy();
+    EXPECT_EQ(moved->ShapeDigest(), sheet->ShapeDigest());
+
+    moved->TransformBy(OxGeMatrix3d::scaling(2));
+    EXPECT_EQ(moved->ShapeDigest(), Sheet(2, 2)->ShapeDigest());
+
+    sheet->Face(0).SetTessellations(moved->Face(0).Tessellations());
+    EXPECT_NE(sheet->ShapeDigest(), Sheet(1, 1)->ShapeDigest());
+    EXPECT_NE(sheet->ShapeDigest(), moved->ShapeDigest());
+}
+
 TEST(Kernel, FacetsOfSeveralBodiesAreJoinedAtTheNearestTolerance) {
     const auto sheet = Sheet(1, 1);
     const auto cylinder = Cylinder(1, 1);
