@@ -14,6 +14,8 @@ class VelkorFile;
 /// The run behind 3D-print and STL export: a root file with one child per body of the given instances, and no
 /// structure in between. Everything is built as the run begins. Scaling works on copies, so the document's bodies stay
 /// as they are.
+///
+/// Begin it only while no full run is current: styles go to the current run, and would not load from this one.
 class Velkor2STLProducerImpl final : public VelkorProducerImplBase {
 public:
     Velkor2STLProducerImpl(FWxSceneDoc* document, VelkorProducerOptions* options, const UCxInstanceInfo& instance);

@@ -113,6 +113,18 @@ TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
     EXPECT_EQ(PolygonStylesOf(graph.Load<IPolygonMesh>("Bracket_0")), expected);
 }
 
+TEST_F(PerBody, KeepsItsBodiesToItselfWhileAFullRunIsCurrent) {
+    part.AddBox({1, 1, 1});
+    const Production full(part);
+    {
+        const Graph graph = ProducePerBody(part, PrintRecords(part), kLod1);
+
+        EXPECT_THAT(graph.Ids<IPolygonMesh>(), ElementsAre("Bracket_0"));
+        EXPECT_EQ(full.Producer().Load("Bracket_0"), nullptr);
+    }
+    full.Check();
+}
+
 TEST_F(PerBody, ARunBeginsOnceAndOutlivesAnEarlierProducer) {
     part.AddBox({1, 1, 1});
     AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);

@@ -32,9 +32,10 @@ std::unique_ptr<VelkorBodyPolygonMesh> CreateBodyMesh(const MIxSynchronizedDualC
         if (IsTessellated(faces[index])) faceMeshes.push_back(MeshFace(faces[index], index, recipe, useLod1));
     }
 
-    auto mesh = std::make_unique<VelkorBodyPolygonMesh>(recipe.id, recipe.label, recipe.styles, transform);
+    auto mesh = std::make_unique<VelkorBodyPolygonMesh>(recipe.id, recipe.label, recipe.styles, useLod1, transform);
     mesh->MergeFaceMeshes(faceMeshes);
     mesh->SetDisplayLengthUnit(recipe.displayLengthUnit);
+    mesh->SetStyles(recipe.styles);
     return mesh;
 }
 

@@ -16,7 +16,9 @@ class VelkorPolygonMeshFaceTagExtensionData;
 /// What the meshes of faces and of bodies share: the lists that the host's facets fill, and face tags.
 class FacetMesh : public ModelMesh {
 public:
-    using ModelMesh::ModelMesh;
+    /// `useLod1` chooses the host's coarser tessellation, where it keeps one.
+    FacetMesh(KVX::UTF8String id, KVX::UTF16String label, bool useLod1)
+        : ModelMesh(std::move(id), std::move(label)), useLod1_(useLod1) {}
 
     /// Answers the face tags and nothing else.
     KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
@@ -28,7 +30,8 @@ public:
     KVX::Normal VertexNormalAt(std::uint32_t index) const final;
     std::uint32_t VertexTextureSetCount() const final { return lists_.textureSet ? 1 : 0; }
     const KVX::ITextureVertexSet* VertexTextureSetAt(std::uint32_t index) const final;
-    std::uint32_t PolygonCount() const final { return CountOf(lists_.vertexIndices.size() / kCorners); }
+    std::uint32_t PolygonCount() const final { return TriangleCount(); }
+    std::uint32_t TriangleCount() const { return CountOf(lists_.vertexIndices.size() / kCorners); }
 
     struct Lists {
         RSeVector<GRxPoint3f> vertices;
@@ -44,6 +47,7 @@ public:
 protected:
     using FaceTags = VelkorFileProducerExtensionData::VelkorPolygonMeshFaceTagExtensionData;
 
+    bool UsesLod1() const { return useLod1_; }
     void SetLists(Lists lists) { lists_ = std::move(lists); }
 
 private:
@@ -51,4 +55,5 @@ private:
     virtual void TagPolygons(FaceTags& tags) const = 0;
 
     Lists lists_;
+    bool useLod1_;
 };

@@ -9,8 +9,9 @@ public:
 
     /// Specified even while it is not set.
     KVX::IsValueSpecifiedEnum DisplayLengthUnit(KVX::UnitTypeEnum& unit) const final {
-        return KVX::Specify(unit, displayLengthUnit_);
+        return KVX::Specify(unit, DisplayLengthUnitValue());
     }
+    KVX::UnitTypeEnum DisplayLengthUnitValue() const { return displayLengthUnit_; }
     void SetDisplayLengthUnit(KVX::UnitTypeEnum unit) { displayLengthUnit_ = unit; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
+#include <span>
 #include <utility>
 
 #include "geometry/mesh/MeshUtilInterface.h"
@@ -57,8 +57,9 @@ FacetMesh::Lists MergedLists(FaceMeshes faces) {
         const auto base = static_cast<std::uint32_t>(merged.vertices.size());
         merged.vertices.insert(merged.vertices.end(), lists.vertices.begin(), lists.vertices.end());
         merged.normals.insert(merged.normals.end(), lists.normals.begin(), lists.normals.end());
-        std::ranges::transform(lists.vertexIndices, std::back_inserter(merged.vertexIndices),
-                               [base](std::uint32_t index) { return base + index; });
+        auto& indices = merged.vertexIndices;
+        const auto added = indices.insert(indices.end(), lists.vertexIndices.begin(), lists.vertexIndices.end());
+        for (std::uint32_t& index : std::span(added, indices.end())) index += base;
     }
     return merged;
 }
@@ -66,8 +67,8 @@ FacetMesh::Lists MergedLists(FaceMeshes faces) {
 }  // namespace
 
 VelkorBodyPolygonMesh::VelkorBodyPolygonMesh(KVX::UTF8String id, KVX::UTF16String label, KVX::IdSet styles,
-                                             const OxGeMatrix3d& transform)
-    : FacetMesh(std::move(id), std::move(label)), styles_(std::move(styles)) {
+                                             bool useLod1, const OxGeMatrix3d& transform)
+    : FacetMesh(std::move(id), std::move(label), useLod1), styles_(std::move(styles)) {
     if (transform != OxGeMatrix3d::kIdentity) transform_ = BRKTransfToMatrix3d(transform);
 }
 

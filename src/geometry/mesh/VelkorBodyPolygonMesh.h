@@ -16,12 +16,15 @@ public:
     using FaceMeshes = std::span<const std::unique_ptr<VelkorFacePolygonMesh>>;
 
     /// `styles` are the body's, and those of the polygons of every face that has none of its own.
-    VelkorBodyPolygonMesh(KVX::UTF8String id, KVX::UTF16String label, KVX::IdSet styles, const OxGeMatrix3d& transform);
+    VelkorBodyPolygonMesh(KVX::UTF8String id, KVX::UTF16String label, KVX::IdSet styles, bool useLod1,
+                          const OxGeMatrix3d& transform);
 
     /// Copies the faces' triangles, once. Where the host offers its mesh utility, the faces come to share the vertices
     /// along their edges, so that a solid's mesh is closed; normals and texture vertices stay those of each face.
     void MergeFaceMeshes(FaceMeshes faceMeshes);
 
+    /// Polygons that have been merged keep their styles.
+    void SetStyles(const KVX::IdSet& styles) { styles_ = styles; }
     void SetVisible(bool visible) { visible_ = visible; }
 
     bool IsVisible() const override { return visible_; }

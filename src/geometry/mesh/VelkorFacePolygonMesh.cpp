@@ -7,10 +7,10 @@
 
 VelkorFacePolygonMesh::VelkorFacePolygonMesh(KVX::UTF8String id, KVX::UTF16String label, KVX::IdSet styles,
                                              bool useLod1)
-    : FacetMesh(std::move(id), std::move(label)), fallbackStyles_(std::move(styles)), useLod1_(useLod1) {}
+    : FacetMesh(std::move(id), std::move(label), useLod1), fallbackStyles_(std::move(styles)) {}
 
 void VelkorFacePolygonMesh::Tessellate(const MIxSynchronizedDualCurrency& face) {
-    std::optional<HostFacets> facets = ReadFacets(face, useLod1_);
+    std::optional<HostFacets> facets = ReadFacets(face, UsesLod1());
     if (!facets) return;
 
     KVX::TextureVertexSet2D textureSet;

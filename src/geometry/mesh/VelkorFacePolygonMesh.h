@@ -37,5 +37,4 @@ private:
     std::uint32_t faceIndex_ = std::numeric_limits<std::uint32_t>::max();
     KVX::IdSetSet polygonStyles_;
     KVX::IdSet fallbackStyles_;
-    bool useLod1_;
 };

@@ -27,15 +27,19 @@ KVX::IdSetSet ColorStyles(const SMxColorSet* colors) {
 
 VelkorIndexedMesh::VelkorIndexedMesh(KVX::UTF8String id, KVX::UTF16String label, RSeRef<SMxDisplayListIndexedMesh> item,
                                      const OxGeMatrix3d& matrix)
-    : ModelMesh(std::move(id), std::move(label)),
-      primitive_(item->GetStyle()),
-      coordinates_(CopyOf(item->GetCoordinateSet())),
-      coordinateIndices_(CopyOf(item->GetCoordinateIndexSet())),
-      normals_(CopyOf(item->GetNormalSet())),
-      normalIndices_(CopyOf(item->GetNormalIndexSet())),
-      texCoordIndices_(CopyOf(item->GetTexCoordIndexSet())),
-      transform_(VelkorGeMatrix(item->GetTransform() * matrix)),
-      polygonStyles_(ColorStyles(item->GetColorSet())) {}
+    : ModelMesh(std::move(id), std::move(label)), transform_(VelkorGeMatrix(item->GetTransform() * matrix)) {
+    LoadDisplayList(*item);
+}
+
+void VelkorIndexedMesh::LoadDisplayList(const SMxDisplayListIndexedMesh& item) {
+    primitive_ = item.GetStyle();
+    coordinates_ = CopyOf(item.GetCoordinateSet());
+    coordinateIndices_ = CopyOf(item.GetCoordinateIndexSet());
+    normals_ = CopyOf(item.GetNormalSet());
+    normalIndices_ = CopyOf(item.GetNormalIndexSet());
+    texCoordIndices_ = CopyOf(item.GetTexCoordIndexSet());
+    polygonStyles_ = ColorStyles(item.GetColorSet());
+}
 
 KVX::PolygonVertex VelkorIndexedMesh::VertexAt(std::uint32_t index) const {
     return index < VertexCount() ? Widen<KVX::PolygonVertex>(coordinates_[index]) : KVX::PolygonVertex();

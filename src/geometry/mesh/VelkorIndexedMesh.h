@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -38,11 +37,13 @@ public:
 private:
     using Primitive = SMxDisplayListIndexedMesh::EStyle;
 
+    void LoadDisplayList(const SMxDisplayListIndexedMesh& item);
+
     /// Where in an index list the corners of a polygon stand, in ascending order.
     Triangle PositionsOf(std::uint32_t polygon) const;
     bool HasNormalPerTriangle(std::uint32_t polygon) const;
 
-    Primitive primitive_;
+    Primitive primitive_ = Primitive::kTriangles;
     RSeVector<GRxPoint3f> coordinates_;
     RSeVector<std::uint32_t> coordinateIndices_;
     RSeVector<GRxVector3f> normals_;

@@ -38,13 +38,13 @@ void VelkorPart::CountChildren() {
     ranges_ = {
         {withBreps(bodies_.size()), &VelkorPart::CreateBodyChild},
         {withBreps(surfaceGroups_.size()), &VelkorPart::CreateSurfaceGroupChild},
-        {bodyMeshes_.size(), &VelkorPart::CreateBodyMeshChild},
-        {faceMeshes_.size(), &VelkorPart::CreateFaceMeshChild},
+        {SourceGeometryIs2Or4() ? meshBodies_.size() : 0, &VelkorPart::CreateBodyMeshChild},
+        {SourceGeometryIs3() ? CountFaceMeshes(meshBodies_, bodies_) : 0, &VelkorPart::CreateFaceMeshChild},
         {withBreps(SketchCount()), &VelkorPart::CreateSketchChild},
         {withBreps(CalloutCount()), &VelkorPart::CreateCalloutChild},
         {withBreps(workFeatures_.Size()), &VelkorPart::CreateWorkFeature},
         {meshFeatureBodies_.size(), &VelkorPart::CreateMeshFeatureChild},
-        {surfaceMeshes_.size(), &VelkorPart::CreateSurfaceMeshChild},
+        {meshSurfaces_.size(), &VelkorPart::CreateSurfaceMeshChild},
         {clientGraphics_.size(), &VelkorPart::TakeClientGraphicsChild},
     };
 

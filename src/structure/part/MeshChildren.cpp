@@ -1,8 +1,12 @@
 // The children of a part that are meshes: of bodies, of faces, of surfaces, of mesh features and of client graphics.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/mesh/BodyMeshing.h"
 #include "geometry/mesh/ClientGraphics.h"
@@ -23,58 +27,86 @@ KVX::UTF8String VelkorPart::ClaimMeshIdPrefix(const KVX::UTF16String& path) {
 }
 
 void VelkorPart::CollectMeshBodies() {
-    bodyMeshes_.clear();
-    faceMeshes_.clear();
+    meshBodies_.clear();
+    meshFaces_.clear();
     if (!SourceGeometryIsNot1()) return;
 
-    for (const TUxBodyExportInfo& record : bodies_) {
-        if (record.bodyNode == nullptr || !GivesFacets(record.bodyNode->Currency())) continue;
-        if (SourceGeometryIs2Or4()) bodyMeshes_.push_back(&record);
-        if (SourceGeometryIs3()) CollectMeshFaces(record);
+    for (std::size_t index = 0; index < bodies_.size(); ++index) {
+        const PMxBodyNode* bodyNode = bodies_[index].bodyNode;
+        if (bodyNode != nullptr && GivesFacets(bodyNode->Currency())) meshBodies_.push_back(index);
     }
 }
 
-void VelkorPart::CollectMeshFaces(const TUxBodyExportInfo& record) {
+std::vector<VelkorPart::MeshFace> VelkorPart::MeshFacesOf(const TUxBodyExportInfo& record) {
+    if (record.bodyNode == nullptr) return {};
+
     auto faces = FacesOf(record.bodyNode->Currency());
+    std::vector<MeshFace> meshFaces;
+    meshFaces.reserve(faces.size());
     for (std::uint32_t index = 0; index < faces.size(); ++index) {
-        if (GivesFacets(faces[index])) faceMeshes_.push_back({&record, std::move(faces[index]), index});
+        if (GivesFacets(faces[index])) meshFaces.push_back({&record, std::move(faces[index]), index});
     }
+    return meshFaces;
+}
+
+std::int32_t VelkorPart::CountBodyFaces(const TUxBodyExportInfo& record) {
+    return static_cast<std::int32_t>(MeshFacesOf(record).size());
+}
+
+std::uint32_t VelkorPart::CountFaceMeshes(const std::vector<std::size_t>& meshBodies,
+                                          const std::vector<TUxBodyExportInfo>& bodies) {
+    std::uint32_t count = 0;
+    for (const std::size_t index : meshBodies) count += static_cast<std::uint32_t>(CountBodyFaces(bodies.at(index)));
+    return count;
 }
 
 void VelkorPart::LoadOtherMeshes() {
-    if (SourceGeometryIs2Or4()) {
-        for (const SurfaceGroup& group : surfaceGroups_) {
-            for (const TUxBodyExportInfo& record : group) {
-                surfaceMeshes_.push_back(&record);
-                // The first record of a flagged group stands for all of it.
-                if (group.front().groupFlag) break;
-            }
-        }
-    }
-
+    if (SourceGeometryIs2Or4()) CollectMeshSurfaces();
     meshFeatureBodies_ = PartDocument()->GetPart()->GetMeshBodies();
+    if (CurrentOptions().ExportClientGraphics()) CollectClientGraphics();
+}
 
-    if (CurrentOptions().ExportClientGraphics()) {
-        for (auto& mesh : CreatePartClientGraphics(*document_, Id(), displayLengthUnit_, styles_->textureIds)) {
-            clientGraphics_.push_back(std::move(mesh));
+void VelkorPart::CollectMeshSurfaces() {
+    for (const SurfaceGroup& group : surfaceGroups_) {
+        if (group.front().groupFlag) {
+            meshSurfaces_.push_back({.record = &group.front(), .onePatch = false});
+            continue;
         }
+        // The patches of a feature share one node, and meshing that for each would deliver the surface many times over.
+        const bool arePatches = group.size() > 1 && group.front().bodyNode == group.back().bodyNode;
+        for (const TUxBodyExportInfo& record : group) meshSurfaces_.push_back({&record, arePatches});
     }
+}
+
+void VelkorPart::CollectClientGraphics() {
+    std::ranges::move(CreatePartClientGraphics(*document_, Id(), displayLengthUnit_, styles_->textureIds),
+                      std::back_inserter(clientGraphics_));
 }
 
 VelkorPart::NewChild VelkorPart::CreateBodyMeshChild(ChildIndex index) {
-    const TUxBodyExportInfo& record = *bodyMeshes_.at(index.local);
-    return MeshWholeBody(record, record.bodyNode, index);
+    const TUxBodyExportInfo& record = bodies_.at(meshBodies_.at(index.local));
+    const MIxSynchronizedDualCurrency body = record.bodyNode->Currency();
+    return IsTessellated(body) ? MeshBody(record, body, index) : nullptr;
 }
 
 VelkorPart::NewChild VelkorPart::CreateFaceMeshChild(ChildIndex index) {
-    const MeshFace& source = faceMeshes_.at(index.local);
+    if (meshFaces_.empty()) {
+        for (const std::size_t body : meshBodies_) {
+            std::ranges::move(MeshFacesOf(bodies_.at(body)), std::back_inserter(meshFaces_));
+        }
+    }
+    const MeshFace& source = meshFaces_.at(index.local);
     return CreateFaceMesh(source.face, source.faceIndex, MeshRecipeOf(*source.record, index));
 }
 
 VelkorPart::NewChild VelkorPart::CreateSurfaceMeshChild(ChildIndex index) {
-    const TUxBodyExportInfo& record = *surfaceMeshes_.at(index.local);
-    return MeshWholeBody(
-        record, record.groupFlag ? RSeRefCast<PMxBodyNode>(record.sceneNode).GetTarget() : record.bodyNode, index);
+    const auto [record, onePatch] = meshSurfaces_.at(index.local);
+    const PMxBodyNode* bodyNode =
+        record->groupFlag ? RSeRefCast<PMxBodyNode>(record->sceneNode).GetTarget() : record->bodyNode;
+    if (bodyNode == nullptr || !IsTessellated(bodyNode->Currency())) return nullptr;
+
+    return MeshBody(*record, onePatch ? MIxSynchronizedDualCurrency(record->body.GetBody()) : bodyNode->Currency(),
+                    index);
 }
 
 VelkorPart::NewChild VelkorPart::CreateMeshFeatureChild(ChildIndex index) {
@@ -86,11 +118,9 @@ VelkorPart::NewChild VelkorPart::TakeClientGraphicsChild(ChildIndex index) {
     return std::move(clientGraphics_.at(index.local));
 }
 
-VelkorPart::NewChild VelkorPart::MeshWholeBody(const TUxBodyExportInfo& record, const PMxBodyNode* bodyNode,
-                                               ChildIndex index) {
-    if (bodyNode == nullptr || !IsTessellated(bodyNode->Currency())) return nullptr;
-
-    auto mesh = CreateBodyMesh(bodyNode->Currency(), MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
+VelkorPart::NewChild VelkorPart::MeshBody(const TUxBodyExportInfo& record, const MIxSynchronizedDualCurrency& body,
+                                          ChildIndex index) {
+    auto mesh = CreateBodyMesh(body, MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
     mesh->SetVisible(record.visible);
     return mesh;
 }

@@ -78,6 +78,12 @@ private:
         std::uint32_t faceIndex;
     };
 
+    /// A surface to mesh. With `onePatch` it is the record's kernel body, else all that its node shows.
+    struct MeshSurface {
+        const TUxBodyExportInfo* record;
+        bool onePatch;
+    };
+
     // VelkorPart.cpp
     void CreateOwnStyles();
     PMxPartDoc* PartDocument() const;
@@ -122,14 +128,19 @@ private:
     /// weld beads can share a path, so a later one gets a number as well.
     static KVX::UTF8String ClaimMeshIdPrefix(const KVX::UTF16String& path);
     void CollectMeshBodies();
-    void CollectMeshFaces(const TUxBodyExportInfo& record);
+    static std::vector<MeshFace> MeshFacesOf(const TUxBodyExportInfo& record);
+    static std::int32_t CountBodyFaces(const TUxBodyExportInfo& record);
+    static std::uint32_t CountFaceMeshes(const std::vector<std::size_t>& meshBodies,
+                                         const std::vector<TUxBodyExportInfo>& bodies);
     void LoadOtherMeshes();
+    void CollectMeshSurfaces();
+    void CollectClientGraphics();
     NewChild CreateBodyMeshChild(ChildIndex index);
     NewChild CreateFaceMeshChild(ChildIndex index);
     NewChild CreateSurfaceMeshChild(ChildIndex index);
     NewChild CreateMeshFeatureChild(ChildIndex index);
     NewChild TakeClientGraphicsChild(ChildIndex index);
-    NewChild MeshWholeBody(const TUxBodyExportInfo& record, const PMxBodyNode* bodyNode, ChildIndex index);
+    NewChild MeshBody(const TUxBodyExportInfo& record, const MIxSynchronizedDualCurrency& body, ChildIndex index);
     MeshRecipe MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex index);
 
     /// The record's own style; without one, the part's when `mayTakePartColor` is set.
@@ -159,10 +170,12 @@ private:
     WorkFeatureNodes workFeatures_;
 
     const KVX::UTF8String meshIdPrefix_;
-    /// One entry per mesh child that the options ask for. The pointers go into `bodies_` and `surfaceGroups_`.
-    std::vector<const TUxBodyExportInfo*> bodyMeshes_;
-    std::vector<MeshFace> faceMeshes_;
-    std::vector<const TUxBodyExportInfo*> surfaceMeshes_;
+    /// The positions in `bodies_` of those that give facets; none in a run without meshes.
+    std::vector<std::size_t> meshBodies_;
+    /// One per face mesh, listed when the first is requested. The records are those in `bodies_`.
+    std::vector<MeshFace> meshFaces_;
+    /// The records are those in `surfaceGroups_`.
+    std::vector<MeshSurface> meshSurfaces_;
     RSeVector<RSeRef<RDxMeshBody>> meshFeatureBodies_;
     /// Made while loading. Each stays here until it is first requested.
     std::vector<NewChild> clientGraphics_;

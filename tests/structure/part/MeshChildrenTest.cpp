@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "builders/ClientGraphics.h"
 #include "builders/MeshFeatures.h"
@@ -91,6 +92,19 @@ TEST_F(MeshChildren, AGroupedSurfaceIsOneMeshAndAnyOtherOnePerRecord) {
     EXPECT_EQ(graph.Find<IPolygonMesh>("Patches").Styles(), StylesOf(red));
     EXPECT_THAT(PolygonStylesOf(graph.Find<IPolygonMesh>("First")), Each(StylesOf(blue)));
     EXPECT_FALSE(graph.Find<IPolygonMesh>("Second").IsVisible());
+}
+
+TEST_F(MeshChildren, EveryPatchOfAnUngroupedSurfaceIsDeliveredOnce) {
+    part.AddSurfaceFeature(L"Quilt", L"Patch", Sheet(1, 1)).Add(Wire({{0, 0, 0}, {1, 0, 0}})).Add(Sheet(2, 1));
+    // A surface of no feature has one record, however many patches it has.
+    part.AddSurface(L"Loose", Sheet(4, 1)).Add(Sheet(8, 1));
+    part.AddSurface(L"Other", Sheet(16, 1));
+
+    const Graph graph = Produce(part, {.geometry = Geometry::kBodyMeshes});
+
+    std::vector<double> areas;
+    for (const IPolygonMesh* mesh : graph.All<IPolygonMesh>()) areas.push_back(Measure(*mesh).area);
+    EXPECT_THAT(areas, ElementsAre(1, 0, 2, 12, 16));
 }
 
 TEST_F(MeshChildren, ASurfaceWithoutFacetsCannotBeMadeAndLeavesItsNeighboursAlone) {
