@@ -7,6 +7,7 @@
 
 #include "host/assembly/RDxPassiveOccPath.h"
 #include "host/document/RDxBody.h"
+#include "host/store/RSeModelEdits.h"
 #include "host/store/UTxGUID.h"
 
 /// What the assembly engine sees of a component.
@@ -80,7 +81,10 @@ public:
 
     // Authoring.
     void Replace(std::uint32_t originalId, RSeRef<AmRxOverrideBody> body, const AmRxParticipant& participant);
-    void SetSuppressed(bool suppressed) { suppressed_ = suppressed; }
+    void SetSuppressed(bool suppressed) {
+        suppressed_ = suppressed;
+        RSe::NoteModelEdit();
+    }
 
 private:
     struct Replacement {

@@ -8,6 +8,7 @@
 #include "host/document/RDxComponent.h"
 #include "host/geometry/OxGeBoundBox3d.h"
 #include "host/geometry/OxGeMatrix3d.h"
+#include "host/store/RSeModelEdits.h"
 
 class RDxAssembly;
 class RDxComponentPattern;
@@ -86,7 +87,10 @@ public:
     OxGeBoundBox3d GetBounds() const;
 
     // Authoring.
-    void SetSuppressed(bool suppressed) { suppressed_ = suppressed; }
+    void SetSuppressed(bool suppressed) {
+        suppressed_ = suppressed;
+        RSe::NoteModelEdit();
+    }
     void SetUFRxInstance(UFRxInstance* fileInstance) { fileInstance_ = fileInstance; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/document/RDxFragment.h"
+#include "host/store/RSeModelEdits.h"
 
 std::uint32_t RDxBody::GetBodyId(const BODY* body) const {
     const auto found = std::ranges::find(bodies_, body);
@@ -12,4 +13,5 @@ std::uint32_t RDxBody::GetBodyId(const BODY* body) const {
 void RDxBody::AddBody(std::unique_ptr<BODY> body) {
     bodies_.push_back(body.get());
     patches_.push_back({.body = std::move(body), .id = patches_.empty() ? GetId() : GetFragment()->ReserveId()});
+    RSe::NoteModelEdit();
 }

@@ -27,7 +27,7 @@ public:
     /// and 0 for a body that belongs elsewhere.
     std::uint32_t GetBodyId(const BODY* body) const;
 
-    // Authoring. The node must be in a fragment.
+    // Authoring. The node must be in a fragment, and the shape must not change once it has been measured.
     void AddBody(std::unique_ptr<BODY> body);
 
 private:

@@ -4,6 +4,8 @@
 #include <queue>
 #include <unordered_set>
 
+#include "host/store/RSeModelEdits.h"
+
 RSeRef<RDxNode> RDxFragment::GetNode(std::uint32_t id, bool includeExcluded) const {
     if (id == 0 || id > nodes_.size()) return {};
     const RSeRef<RDxNode> node = nodes_[id - 1];
@@ -21,6 +23,7 @@ void RDxFragment::Add(RSeRef<RDxNode> node) {
     node->fragment_ = this;
     node->id_ = ReserveId();
     nodes_.back() = node;
+    RSe::NoteModelEdit();
 }
 
 void RDxFragment::AddDependency(RSeRef<RDxNode> node, RSeRef<RDxNode> dependency) {

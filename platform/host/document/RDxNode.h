@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "host/store/RSeModelEdits.h"
 #include "host/store/RSeRef.h"
 
 class RDxFragment;
@@ -30,7 +31,10 @@ public:
     // Authoring.
     void SetName(std::wstring name) { name_ = std::move(name); }
     void SetVisible(bool visible) { visible_ = visible; }
-    void SetExcluded(bool excluded) { excluded_ = excluded; }
+    void SetExcluded(bool excluded) {
+        excluded_ = excluded;
+        RSe::NoteModelEdit();
+    }
 
 private:
     friend class RDxFragment;

@@ -29,11 +29,54 @@ TEST(HostAssembly, BoundsOfAnOccurrenceFollowTheActivePositionalRepresentation) 
     EXPECT_EQ(bounds.max, (OxGePoint3d{10, 4, 2}));
 }
 
-TEST(HostAssembly, AWeldmentMeasuresItsPartsAndBeadsOnce) {
-    Host host;
-    const auto assembly = Weldment(host).Document().GetAssembly();
+double Volume(FWxSceneDoc& document) {
+    return document.GetComponent()->GetMassProperties({.mask = RDxMassProperties::kVolume}).volume;
+}
 
-    EXPECT_NEAR(assembly->GetMassProperties({.mask = RDxMassProperties::kVolume}).volume, 8 + 1, 1e-9);
+TEST(HostAssembly, MassCountsPartsAndBeadsButNoOccurrenceThatIsNotThere) {
+    Host host;
+    auto& stand = Weldment(host);
+    auto& load = host.NewPart(LR"(C:\work\Load.vkp)").AddBox({5, 5, 5});
+    stand.Add(load, {}, RDxComponentInstance::EKind::kSimulation);
+    stand.Add(load, {}, RDxComponentInstance::EKind::kVirtual);
+    stand.Add(load)->SetExcluded(true);
+
+    EXPECT_NEAR(Volume(stand), 8 + 1, 1e-9);
+}
+
+TEST(HostAssembly, MassTakesEachBodyAsTheOutermostFeatureLeavesIt) {
+    Host host;
+    auto& block = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({10, 10, 10}).AddBox({10, 10, 1});
+    auto& pair = host.NewAssembly(LR"(C:\work\Pair.vka)").Place(block).Place(block);
+    pair.OverrideBody({pair.At(0)}, block.Body(0), Box({9, 10, 10}));
+    pair.OverrideBody({pair.At(1)}, block.Body(0), Box({8, 10, 10}));
+    auto& stack = host.NewAssembly(LR"(C:\work\Stack.vka)").Place(pair).Place(pair);
+    const auto drilling = stack.OverrideBody({stack.At(0), pair.At(0)}, block.Body(0), Box({1, 2, 3}));
+    stack.OverrideBody({stack.At(0), pair.At(0)}, block.Body(1), nullptr);
+
+    EXPECT_NEAR(Volume(stack), (6 + 900) + 1900, 1e-9);
+    EXPECT_NEAR(Volume(pair), 1000 + 900, 1e-9);
+    EXPECT_NEAR(Volume(block), 1100, 1e-9);
+
+    drilling->SetSuppressed(true);
+    EXPECT_NEAR(Volume(stack), 2 * 1900, 1e-9);
+}
+
+TEST(HostAssembly, MassFollowsEditsBelowAnAssemblyThatHasBeenMeasured) {
+    Host host;
+    auto& block = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({1, 1, 1});
+    auto& row = host.NewAssembly(LR"(C:\work\Row.vka)").Place(block);
+    auto& stack = host.NewAssembly(LR"(C:\work\Stack.vka)").Place(row);
+    EXPECT_NEAR(Volume(stack), 1, 1e-9);
+
+    row.Place(block);
+    EXPECT_NEAR(Volume(stack), 2, 1e-9);
+    block.Body(0).Add(Box({1, 1, 2}));
+    EXPECT_NEAR(Volume(stack), 6, 1e-9);
+    row.At(0)->SetSuppressed(true);
+    EXPECT_NEAR(Volume(stack), 3, 1e-9);
+    block.Body(0).Node()->SetExcluded(true);
+    EXPECT_EQ(Volume(stack), 0);
 }
 
 }  // namespace
