@@ -45,7 +45,7 @@ void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptio
     SetCurrentProducerImpl(this);
 
     if (GetOptions()->ExportIFileOnly()) {
-        RegisterRoot(std::make_unique<VelkorReferenceFile>(document_)).BuildReferenceTree();
+        RegisterRoot(std::make_unique<VelkorReferenceFile>(document_, /*isRoot=*/true, nullptr)).BuildReferenceTree();
     } else {
         RegisterRoot(std::make_unique<VelkorFile>(document_, events)).LoadRootComponent();
     }

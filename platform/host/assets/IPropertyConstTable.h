@@ -15,8 +15,6 @@ using core::string::UTF8String;
 class IAssetInstance;
 
 enum class PropertyType : std::uint32_t {
-    kUnknown = 0,
-    kGroup = 1,
     kString = 2,
     kBinary = 3,
     kUri = 4,

@@ -46,6 +46,10 @@ Text DefinitionText(const Text& schemaName) {
 
 bool HasText(const Text& text) { return !text.empty(); }
 
+bool NamesFile(const Property& property) {
+    return (property.GetFlags() & (Property::kImageFile | Property::kDataFile)) != 0;
+}
+
 bool IsAbsolute(const Text& uri) {
     return uri.find(':') != Text::npos || uri.starts_with('/') || uri.starts_with('\\');
 }
@@ -113,25 +117,29 @@ Text LumoraAssetJsonWriter::AssetId(const Asset* asset) {
     if (asset == nullptr) return {};
     if (const auto known = assetIds_.find(asset); known != assetIds_.end()) return known->second;
 
-    // An asset that cannot be written still uses up its number.
+    // Known before its properties are written, so that a connection that leads back to it ends there. An asset that
+    // cannot be written still uses up its number.
     Text id = NextAssetId();
-    const assets::IAssetDefinition* definition = asset->GetDefinition();
-    if (definition == nullptr || assets::GetIAssetLibraryManager() == nullptr) return {};
-
-    // Known before its properties are written, so that a connection that leads back to it ends there.
     assetIds_.emplace(asset, id);
-    assetObjects_.emplace(id, WriteAssetObject(*asset, *definition));
+    JsonNode object = JsonNode::Object();
+    if (!WriteAssetObject(*asset, object)) {
+        assetIds_.erase(asset);
+        return {};
+    }
+    assetObjects_.emplace(id, std::move(object));
     return id;
 }
 
-JsonNode LumoraAssetJsonWriter::WriteAssetObject(const Asset& asset, const assets::IAssetDefinition& definition) {
-    JsonNode object = JsonNode::Object();
-    object.Add("tag", JsonNode::String(definition.name));
-    object.Add("definition", JsonNode::String(DefinitionText(definition.schemaName)));
-    object.Add("keywords", JsonNode::Array(definition.keywords, JsonNode::String));
-    object.Add("categories", JsonNode::Array(definition.categories, JsonNode::String));
+bool LumoraAssetJsonWriter::WriteAssetObject(const Asset& asset, JsonNode& object) {
+    const assets::IAssetDefinition* definition = asset.GetDefinition();
+    if (definition == nullptr || assets::GetIAssetLibraryManager() == nullptr) return false;
+
+    object.Add("tag", JsonNode::String(definition->name));
+    object.Add("definition", JsonNode::String(DefinitionText(definition->schemaName)));
+    object.Add("keywords", JsonNode::Array(definition->keywords, JsonNode::String));
+    object.Add("categories", JsonNode::Array(definition->categories, JsonNode::String));
     object.Add("properties", WriteProperties(asset));
-    return object;
+    return true;
 }
 
 JsonNode LumoraAssetJsonWriter::WriteProperties(const Asset& asset) {
@@ -150,8 +158,8 @@ JsonNode LumoraAssetJsonWriter::WriteProperties(const Asset& asset) {
 JsonNode LumoraAssetJsonWriter::WriteProperty(const Property& property) {
     JsonNode object = JsonNode::Object();
     if (property.HasConnections()) WriteConnections(property, object);
-    if (property.GetType() == PropertyType::kUri) {
-        WriteUri(property, object);
+    if (const auto* uris = property.GetValue<Property::IUriValue>()) {
+        WriteUri(*uris, NamesFile(property), object);
     } else {
         WriteValues(property, object);
     }
@@ -163,12 +171,11 @@ void LumoraAssetJsonWriter::WriteConnections(const Property& property, JsonNode&
     object.Add("connections", JsonNode::Array(property.GetConnectedAssets(), idNode));
 }
 
-void LumoraAssetJsonWriter::WriteUri(const Property& property, JsonNode& object) {
-    const auto& uris = property.GetValue<Property::IUriValue>()->values;
+void LumoraAssetJsonWriter::WriteUri(const Property::IUriValue& value, bool namesFile, JsonNode& object) {
     std::vector<Text> written;
-    if (const auto first = std::ranges::find_if(uris, HasText); first != uris.end()) {
+    if (const auto first = std::ranges::find_if(value.values, HasText); first != value.values.end()) {
         Text& uri = written.emplace_back(*first);
-        if ((property.GetFlags() & (Property::kImageFile | Property::kDataFile)) != 0) RegisterFile(uri);
+        if (namesFile) RegisterFile(uri);
     }
     object.Add("values", JsonNode::Array(written, JsonNode::String));
 }
@@ -182,7 +189,7 @@ void LumoraAssetJsonWriter::RegisterFile(Text& uri) {
         const auto separator = slash != Text::npos ? slash : uri.rfind('\\');
         if (separator != Text::npos) uri = assetName_ + '\\' + NextFileNumber() + uri.substr(separator);
     }
-    files_[uri] = {.uri = uri, .path = std::move(path), .absolute = absolute};
+    files_.insert_or_assign(uri, AssetFileReference(uri, std::move(path), absolute));
 }
 
 Text LumoraAssetJsonWriter::NextAssetId() { return std::to_string(nextAssetId_++); }

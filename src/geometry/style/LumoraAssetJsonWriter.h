@@ -3,16 +3,33 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/style/JsonNode.h"
 #include "host/assets/IAssetInstance.h"
 
 /// An image or data file that a material document names.
-struct AssetFileReference {
-    quenbrook::platform::assets::UTF8String uri;   ///< As written into the document.
-    quenbrook::platform::assets::UTF8String path;  ///< The file to read; empty when the library cannot find it.
-    bool absolute = false;                         ///< Whether the asset named the file by an absolute uri.
+class AssetFileReference {
+public:
+    using Text = quenbrook::platform::assets::UTF8String;
+
+    AssetFileReference(Text uri, Text path, bool absolute)
+        : uri_(std::move(uri)), path_(std::move(path)), absolute_(absolute) {}
+
+    /// As written into the document.
+    Text Uri() const { return uri_; }
+
+    /// The file to read; empty when the library cannot find it.
+    Text Path() const { return path_; }
+
+    /// Whether the asset named the file by an absolute uri.
+    bool IsAbsolute() const { return absolute_; }
+
+private:
+    Text uri_;
+    Text path_;
+    bool absolute_;
 };
 
 /// Writes a material asset, and depth first the assets connected to it, as one JSON document. Assets get the ids "0",
@@ -32,11 +49,11 @@ private:
     using Property = quenbrook::platform::assets::IPropertyConstTable::IProperty;
 
     Text AssetId(const Asset* asset);
-    JsonNode WriteAssetObject(const Asset& asset, const quenbrook::platform::assets::IAssetDefinition& definition);
+    bool WriteAssetObject(const Asset& asset, JsonNode& object);
     JsonNode WriteProperties(const Asset& asset);
     JsonNode WriteProperty(const Property& property);
     void WriteConnections(const Property& property, JsonNode& object);
-    void WriteUri(const Property& property, JsonNode& object);
+    void WriteUri(const Property::IUriValue& value, bool namesFile, JsonNode& object);
     void RegisterFile(Text& uri);
     Text NextAssetId();
     Text NextFileNumber();

@@ -16,7 +16,7 @@ bool FillVisualMaterialJson(const FBxLumoraAssetPtr& asset, LumoraExtensionData:
 
     data.SetAssetID(id);
     data.SetJSONData(document);
-    for (const auto& [uri, path, absolute] : files) data.AddFileReference({uri, path, absolute});
+    for (const AssetFileReference& file : files) data.AddFileReference({file.Uri(), file.Path(), file.IsAbsolute()});
     return true;
 }
 

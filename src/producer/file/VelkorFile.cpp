@@ -10,7 +10,6 @@
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/Units.h"
 #include "producer/file/NotificationData.h"
-#include "producer/file/ViewerAttributes.h"
 #include "producer/file/ViewerCamera.h"
 
 namespace {
@@ -18,12 +17,6 @@ namespace {
 KVX::UTF8String ComponentFileId(const KVX::IComponent& component) {
     const KVX::UTF16String componentId(component.Id().ToUpper());
     return ClaimUniqueId(KVX::ObjectIdUtil::ComposeDualSegmentId(componentId, "VELKOR_FILE"));
-}
-
-KVX::ExtensionDataContent AttributeDefinitions() {
-    KRZConsumerExtensionData::AttributeDefExtensionData definitions;
-    AddFilePropertyAttributeDefs(definitions);
-    return definitions.AsExtensionDataContent();
 }
 
 void AppendDisplayLengthUnit(KVX::UTF8String& key, const KVX::IUnit& units) {
@@ -57,7 +50,9 @@ KVX::IsValueSpecifiedEnum VelkorFile::ExtensionDataByTypeId(const KVX::UTF8Strin
                                                             KVX::ExtensionDataContent& content) {
     if (!IsRoot()) return KVX::kNotSpecified;
     if (typeId == kAttributeDefExtensionDataTypeId && CurrentOptions().ExportFileProperties()) {
-        return KVX::Specify(content, AttributeDefinitions());
+        KRZConsumerExtensionData::AttributeDefExtensionData definitions;
+        AddFilePropertyAttributeDefs(definitions);
+        return KVX::Specify(content, definitions.AsExtensionDataContent());
     }
     if (typeId == kNUVXUFRNotificationExtensionDataTypeId) {
         return KVX::Specify(content,

@@ -4,6 +4,7 @@
 
 #include "kvx/api/EventManager.h"
 #include "kvx/api/IComponent.h"
+#include "kvx/extension_data/AttributeExtensionData.h"
 #include "kvx/extension_data/NUVXUFRNotificationExtensionData.h"
 #include "producer/core/INamedFile.h"
 #include "producer/file/FileObject.h"
@@ -33,6 +34,12 @@ public:
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
 
 private:
+    // ViewerAttributes.cpp
+    /// Defines the attributes that document properties feed, and then those of the mass properties.
+    static void AddFilePropertyAttributeDefs(KRZConsumerExtensionData::AttributeDefExtensionData& definitions);
+    /// Defines area and volume once for each component of the run, in that component's length unit.
+    static void AddMassPropertyAttributeDefs(KRZConsumerExtensionData::AttributeDefExtensionData& definitions);
+
     FWxSceneDoc* document_ = nullptr;
     const KVX::EventManager* events_ = nullptr;
 

@@ -5,13 +5,13 @@
 #include <span>
 #include <utility>
 
+#include "host/document/FBxPropertyManager.h"
 #include "host/document/FWxSceneDoc.h"
 #include "host/store/UTxProduct.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/file/FileTimes.h"
-#include "producer/file/FindProperty.h"
 
 namespace {
 
@@ -46,6 +46,12 @@ constexpr std::array kCustomSets{
     CustomSet{.format = DesignTrackingControlFMTID, .prefix = "__%DC_"},
     CustomSet{.format = UserDefinedPropertiesFMTID, .prefix = nullptr},
 };
+
+/// Null when the document lacks the property or its whole set.
+const FBxProperty* FindProperty(const FBxPropertyManager& manager, const FMTID& format, std::uint32_t id) {
+    const FBxPropertySet* set = manager.PropertySet(format);
+    return set != nullptr ? set->Property(id) : nullptr;
+}
 
 std::span<const CustomSet> DeliveredSets() {
     const std::span<const CustomSet> all = kCustomSets;

@@ -5,15 +5,9 @@
 #include "kvx/extension_data/AttributeExtensionData.h"
 
 class FWxSceneDoc;
-class RDxComponent;
-
-/// Defines the attributes that document properties feed, then area and volume once for each component of the run, in
-/// that component's length unit.
-void AddFilePropertyAttributeDefs(KRZConsumerExtensionData::AttributeDefExtensionData& definitions);
 
 /// Adds those of the document's properties that have a text, then the component's area and volume in `lengthUnit`.
 /// The latter are left out for an empty handle and for a unit that the viewer does not know; a null document adds
 /// nothing.
-void AddFilePropertyAttributes(const FWxSceneDoc* document, RSeRef<RDxComponent> component,
-                               KVX::UnitTypeEnum lengthUnit,
+void AddFilePropertyAttributes(const FWxSceneDoc* document, const RSeRefBase& component, KVX::UnitTypeEnum lengthUnit,
                                KRZConsumerExtensionData::AttributeValueExtensionData& values);

@@ -5,9 +5,9 @@
 #include "producer/file/ViewerAttributes.h"
 #include "structure/views/DesignViewData.h"
 
-KVX::ExtensionDataContent DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& componentId) {
+std::optional<KVX::ExtensionDataContent> DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& assemblyId) {
     VelkorDVExtensionData::DVExtensionDataContainer container;
-    ExportDesignViews(document, componentId, container);
+    if (!ExportDesignViews(document, &container, assemblyId)) return std::nullopt;
     return container.AsExtensionDataContent();
 }
 

@@ -33,8 +33,10 @@ KVX::IsValueSpecifiedEnum DimensioningStandardData(const VelkorPMIContext* pmi, 
 
 KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
                                                             KVX::ExtensionDataContent& content) {
-    if (typeId == kPhysicalMaterialExtensionDataTypeId) return physicalMaterial_.Record(content);
-    if (typeId == kLumoraPhysicalMaterial2JSONExtensionDataTypeId) return physicalMaterial_.AssetJson(content);
+    if (typeId == kPhysicalMaterialExtensionDataTypeId && physicalMaterial_) {
+        return KVX::Specify(content, physicalMaterial_->AsExtensionDataContent());
+    }
+    if (typeId == kLumoraPhysicalMaterial2JSONExtensionDataTypeId) return PhysicalMaterialJson(content);
     if (typeId == kPMIMarkupExtensionDataTypeId) return MarkupData(document_, content);
     if (typeId == PMI3DAExtensionData::DimensioningStandardExtensionData::kExtensionDataTypeId) {
         return DimensioningStandardData(pmi_.get(), content);
@@ -47,7 +49,9 @@ KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8Strin
         const NuvexaExtensionData::NUVXSheetMetalExtensionData marker(/*isSheetMetal=*/true);
         return KVX::Specify(content, marker.AsExtensionDataContent());
     }
-    // The document of a weldment part is the assembly, whose attributes are not those of its weld beads.
+    // The document of a weldment part is the assembly: its views name that assembly's instances, and its attributes
+    // are not those of the weld beads.
+    if (typeId == kDVExtensionDataTypeId && weldment_) return KVX::Specify(content, DesignViewData(document_));
     if (typeId == kAttributeValueExtensionDataTypeId && weldment_) return KVX::kNotSpecified;
     return VelkorComponent::ExtensionDataByTypeId(typeId, content);
 }
@@ -55,6 +59,7 @@ KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8Strin
 KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataChangeKeyByTypeId(const KVX::UTF8String& typeId,
                                                                      KVX::SnapshotVersionEnum version,
                                                                      KVX::UTF8String& key) {
-    if (typeId != kPhysicalMaterialExtensionDataTypeId) return KVX::kNotSpecified;
-    return physicalMaterial_.RecordChangeKey(version, key);
+    if (typeId != kPhysicalMaterialExtensionDataTypeId || !physicalMaterial_) return KVX::kNotSpecified;
+    physicalMaterial_->ChangeKey(key, version);
+    return KVX::kSpecified;
 }

@@ -1,10 +1,9 @@
-#include "structure/part/PhysicalMaterial.h"
-
 #include <array>
 
 #include "geometry/style/MaterialJson.h"
 #include "host/assets/FWxMaterialStyle.h"
 #include "host/document/FWxSceneDoc.h"
+#include "structure/part/VelkorPart.h"
 
 namespace {
 
@@ -35,27 +34,16 @@ const FWxMaterialStyle* MaterialOf(const FWxSceneDoc* document) {
 
 }  // namespace
 
-PhysicalMaterial::PhysicalMaterial(const FWxSceneDoc* document) : document_(document) {
-    if (const FWxMaterialStyle* material = MaterialOf(document)) InitPhysicalMaterial(*material);
+void VelkorPart::InitPhysicalMaterial() {
+    const FWxMaterialStyle* material = MaterialOf(document_);
+    if (material == nullptr) return;
+
+    PhysicalMaterialExtensionData2& record = physicalMaterial_.emplace();
+    record.SetMaterialName(KVX::UTF16String(material->GetStyleName()));
+    for (const auto& [type, value, unit] : kProperties) record.SetMaterialProperty(type, {(material->*value)(), unit});
 }
 
-void PhysicalMaterial::InitPhysicalMaterial(const FWxMaterialStyle& material) {
-    PhysicalMaterialExtensionData2& record = record_.emplace();
-    record.SetMaterialName(KVX::UTF16String(material.GetStyleName()));
-    for (const auto& [type, value, unit] : kProperties) record.SetMaterialProperty(type, {(material.*value)(), unit});
-}
-
-KVX::IsValueSpecifiedEnum PhysicalMaterial::Record(KVX::ExtensionDataContent& content) const {
-    return record_ ? KVX::Specify(content, record_->AsExtensionDataContent()) : KVX::kNotSpecified;
-}
-
-KVX::IsValueSpecifiedEnum PhysicalMaterial::RecordChangeKey(KVX::SnapshotVersionEnum version,
-                                                            KVX::UTF8String& key) const {
-    if (record_) record_->ChangeKey(key, version);
-    return KVX::SpecifiedIf(record_.has_value());
-}
-
-KVX::IsValueSpecifiedEnum PhysicalMaterial::AssetJson(KVX::ExtensionDataContent& content) const {
+KVX::IsValueSpecifiedEnum VelkorPart::PhysicalMaterialJson(KVX::ExtensionDataContent& content) const {
     return SpecifyMaterialJson(MaterialOf(document_), LumoraExtensionData::LumoraPhysicalMaterial2JSONExtensionData(),
                                content);
 }

@@ -28,6 +28,7 @@ VelkorPart::VelkorPart(FWxSceneDoc* document, const KVX::UTF16String& path, bool
       bodiesSupplied_(bodiesSupplied),
       meshIdPrefix_(ClaimMeshIdPrefix(path)) {
     CreateOwnStyles();
+    InitPhysicalMaterial();
 }
 
 VelkorPart::~VelkorPart() = default;

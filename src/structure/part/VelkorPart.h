@@ -10,7 +10,7 @@
 #include "export_kit/TUxViewTypeEnum.h"
 #include "geometry/work/WorkFeatureNodes.h"
 #include "kvx/api/IPart.h"
-#include "structure/part/PhysicalMaterial.h"
+#include "kvx/extension_data/MaterialExtensionData.h"
 #include "structure/part/VelkorComponent.h"
 
 class PMxPartDoc;
@@ -88,6 +88,10 @@ private:
     void CreateOwnStyles();
     PMxPartDoc* PartDocument() const;
 
+    // PhysicalMaterial.cpp
+    void InitPhysicalMaterial();
+    KVX::IsValueSpecifiedEnum PhysicalMaterialJson(KVX::ExtensionDataContent& content) const;
+
     // ChildRanges.cpp
     void CountChildren();
     NewChild CreateChild(std::size_t index);
@@ -152,7 +156,9 @@ private:
 
     /// The id of the part's own style, when it has one.
     KVX::IdSet partColor_;
-    const PhysicalMaterial physicalMaterial_{document_};
+
+    /// As it was when the part was made; nothing for a document without a material.
+    std::optional<MaterialExtensionData::PhysicalMaterialExtensionData2> physicalMaterial_;
 
     /// Only with PMI. The part is its one owner, so that the user's design view returns when the part goes.
     std::shared_ptr<VelkorDesignViewSet> designViews_;

@@ -83,60 +83,62 @@ RSeRef<FWxDesignView> ReferencedView(const AMxDVOccReferencedDVModifier& modifie
     return document->GetDesignViewManager()->GetViewRep(modifier.GetRefdDesignViewStr());
 }
 
-/// Collects the records of one design view of the exported document.
+DVModifier VisibilityRecord(RSeRef<UCxDVOccVisibilityModifier> modifier, const KVX::IdSet& ids) {
+    if (const auto ofNode = RSeRefCast<UCxDVNodeVisibilityModifier>(modifier)) {
+        return DVNodeVisibilityModifier{ids, NodeKey(ofNode->GetNode()), modifier->IsVisible()};
+    }
+    return DVOccVisibilityModifier{ids, modifier->IsVisible()};
+}
+
+DVModifier ColorRecord(FWxSceneDoc& document, RSeRef<UCxDVOccColorModifier> modifier, const KVX::IdSet& ids) {
+    const KVX::UTF8String styleId = ColorStyleId(document, modifier->GetRenderingStyleName());
+    if (const auto ofNode = RSeRefCast<UCxDVNodeColorModifier>(modifier)) {
+        return DVNodeColorModifier{ids, NodeKey(ofNode->GetNode()), styleId};
+    }
+    return DVOccColorModifier{ids, styleId};
+}
+
+/// Turns the modifiers of design views into records whose paths start at one assembly object.
 class ModifierExporter {
 public:
-    ModifierExporter(FWxSceneDoc& document, KVX::UTF8String componentId, DVData& data)
-        : document_(&document), componentId_(std::move(componentId)), data_(&data) {}
+    explicit ModifierExporter(KVX::UTF8String assemblyId) : assemblyId_(std::move(assemblyId)) {}
 
-    /// `viewPath` leads from the exported document to the document that `view` belongs to.
-    void ExportDesignViewModifiers(RSeRef<FWxDesignView> view, const RDxOccurrencePath& viewPath) {
+    /// `path` leads from the exported `document` to the one that `view` belongs to.
+    void ExportDesignViewModifiers(FWxSceneDoc* document, RSeRef<FWxDesignView> view, const RDxOccurrencePath& path,
+                                   DVData* data) {
         if (!view || std::ranges::find(openViews_, view) != openViews_.end()) return;
 
         openViews_.push_back(view);
         FWxDesignViewModifierIterator modifiers(view);
         while (const RSeRef<FWxDesignViewModifier> modifier = modifiers.GetNext()) {
-            if (const auto change = RSeRefCast<UCxDesignViewOccModifier>(modifier)) AddChange(change, viewPath);
+            if (const auto change = RSeRefCast<UCxDesignViewOccModifier>(modifier)) {
+                ExportChange(*document, change, path, *data);
+            }
             if (const auto camera = RSeRefCast<UCxDesignViewDisplayCfgModifier>(modifier)) {
-                data_->add(ViewConfiguration(*camera));
+                data->add(ViewConfiguration(*camera));
             }
         }
         openViews_.pop_back();
     }
 
 private:
-    void AddChange(RSeRef<UCxDesignViewOccModifier> modifier, RDxOccurrencePath path) {
+    /// Extends its own copy of `path`, so that one modifier's occurrences never carry into the next.
+    void ExportChange(FWxSceneDoc& document, RSeRef<UCxDesignViewOccModifier> modifier, RDxOccurrencePath path,
+                      DVData& data) {
         KVX::IdSet ids;
-        if (modifier->GetOccurrencePath(document_, path)) {
-            OccurrencePathToIds(path, ids, componentId_);
+        if (modifier->GetOccurrencePath(&document, path)) {
+            OccurrencePathToIds(path, ids, assemblyId_);
             if (const auto reference = RSeRefCast<AMxDVOccReferencedDVModifier>(modifier)) {
-                ExportDesignViewModifiers(ReferencedView(*reference, path), path);
+                ExportDesignViewModifiers(&document, ReferencedView(*reference, path), path, &data);
             }
         }
-        if (const auto visibility = RSeRefCast<UCxDVOccVisibilityModifier>(modifier)) AddVisibility(visibility, ids);
-        if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier)) AddColor(color, ids);
-    }
-
-    void AddVisibility(RSeRef<UCxDVOccVisibilityModifier> modifier, const KVX::IdSet& ids) {
-        if (const auto ofNode = RSeRefCast<UCxDVNodeVisibilityModifier>(modifier)) {
-            data_->add(DVNodeVisibilityModifier{ids, NodeKey(ofNode->GetNode()), modifier->IsVisible()});
-        } else {
-            data_->add(DVOccVisibilityModifier{ids, modifier->IsVisible()});
+        if (const auto visibility = RSeRefCast<UCxDVOccVisibilityModifier>(modifier)) {
+            data.add(VisibilityRecord(visibility, ids));
         }
+        if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier)) data.add(ColorRecord(document, color, ids));
     }
 
-    void AddColor(RSeRef<UCxDVOccColorModifier> modifier, const KVX::IdSet& ids) {
-        const KVX::UTF8String styleId = ColorStyleId(*document_, modifier->GetRenderingStyleName());
-        if (const auto ofNode = RSeRefCast<UCxDVNodeColorModifier>(modifier)) {
-            data_->add(DVNodeColorModifier{ids, NodeKey(ofNode->GetNode()), styleId});
-        } else {
-            data_->add(DVOccColorModifier{ids, styleId});
-        }
-    }
-
-    FWxSceneDoc* document_;
-    KVX::UTF8String componentId_;
-    DVData* data_;
+    KVX::UTF8String assemblyId_;
 
     /// The views being exported, outermost first. Entering one of them again would never end.
     std::vector<RSeRef<FWxDesignView>> openViews_;
@@ -144,16 +146,18 @@ private:
 
 }  // namespace
 
-void ExportDesignViews(FWxSceneDoc* document, const KVX::UTF8String& componentId, DVExtensionDataContainer& container) {
-    if (document == nullptr || !document->GetDesignViewManager()) return;
+bool ExportDesignViews(FWxSceneDoc* document, DVExtensionDataContainer* container, const KVX::UTF8String& assemblyId) {
+    if (document == nullptr || !document->GetDesignViewManager()) return true;
     FWxDesignViewManager& manager = *document->GetDesignViewManager();
-    container.set_master_dv_name(UTx::ConvToNarrowString(MasterViewName(manager)));
+    container->set_master_dv_name(UTx::ConvToNarrowString(MasterViewName(manager)));
 
+    ModifierExporter exporter(assemblyId);
     const auto& views = manager.GetDesignViews();
     for (const RSeRef<FWxDesignView>& view : std::set(views.begin(), views.end())) {
         DVData data(AddressKey(view.GetTarget()));
         data.set_name(UTx::ConvToNarrowString(view->GetName()));
-        ModifierExporter(*document, componentId, data).ExportDesignViewModifiers(view, {});
-        container.add(std::move(data));
+        exporter.ExportDesignViewModifiers(document, view, {}, &data);
+        container->add(std::move(data));
     }
+    return true;
 }

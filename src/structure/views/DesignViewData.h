@@ -5,8 +5,8 @@
 class FWxSceneDoc;
 
 /// Adds the name of the document's master view, and each of its design views with the changes that it makes. Where a
-/// view shows an occurrence in a view of that occurrence's own document, the changes of the latter join in, their paths
-/// starting, like all others, at the component `componentId` that stands for `document`. Adds nothing without a
-/// document or without design views.
-void ExportDesignViews(FWxSceneDoc* document, const KVX::UTF8String& componentId,
-                       VelkorDVExtensionData::DVExtensionDataContainer& container);
+/// view shows an occurrence in a view of that occurrence's own document, the changes of the latter join in. Every path
+/// starts at the assembly object `assemblyId`, or without one at the first that was made of `document`, and ends before
+/// an occurrence that was not delivered. Always true: a document without design views, like none at all, adds nothing.
+bool ExportDesignViews(FWxSceneDoc* document, VelkorDVExtensionData::DVExtensionDataContainer* container,
+                       const KVX::UTF8String& assemblyId = {});

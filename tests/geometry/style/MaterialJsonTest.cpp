@@ -264,13 +264,14 @@ TEST_F(MaterialJson, ACycleEndsAtTheAssetBeingWrittenAndABrokenConnectionIsAnEmp
     AssetBuilder root = NewAsset("Root");
     const auto damaged = AssetBuilder(part_, "Damaged", std::nullopt).Asset();
     const auto loop = NewAsset("Loop").AddConnected("back", kReference, {root.Asset()}).Asset();
-    root.AddConnected("maps", kTexture, {FBxLumoraAssetPtr(), damaged, loop, root.Asset()});
+    root.AddConnected("maps", kTexture, {FBxLumoraAssetPtr(), damaged, damaged, loop, root.Asset()});
 
     const Json materials = MaterialsOf(root);
 
     EXPECT_EQ(materials.Size(), 2U);
-    EXPECT_EQ(materials["0"]["properties"]["textures"]["maps"]["connections"], Json::Parse(R"(["", "", "2", "0"])"));
-    EXPECT_EQ(materials["2"]["properties"]["references"]["back"]["connections"], Json::Parse(R"(["0"])"));
+    EXPECT_EQ(materials["0"]["properties"]["textures"]["maps"]["connections"],
+              Json::Parse(R"(["", "", "", "3", "0"])"));
+    EXPECT_EQ(materials["3"]["properties"]["references"]["back"]["connections"], Json::Parse(R"(["0"])"));
 }
 
 TEST_F(MaterialJson, NothingIsFilledWithoutAnAssetADefinitionOrALibrary) {

@@ -64,11 +64,19 @@ TEST(ViewerAttributes, EveryPropertyFeedsTheAttributeDefinedForIt) {
                 ElementsAre("21=S3", "22=S5", "23=S6", "19=D2", "20=D14", "1=T7", "2=T9", "3=T10", "4=2024-03-09",
                             "5=T12", "6=T13", "7=T17", "8=T23", "9=T30", "11=T32", "12=T34", "13=T35", "14=T36",
                             "15=Released", "16=T41", "17=T42", "18=T55"));
-    const auto definitions = Definitions(graph);
-    ASSERT_EQ(definitions.size(), 22U);
-    EXPECT_EQ(definitions[0], "21 Summary Properties/Subject 20");
-    EXPECT_EQ(definitions[4], "20 Document Summary Properties/Manager 20");
-    EXPECT_EQ(definitions[21], "18 Design Tracking Properties/Stock Number 20");
+    const auto tracking = [](int id, const char* name) {
+        return fmt::format("{} Design Tracking Properties/{} 20", id, name);
+    };
+    EXPECT_THAT(
+        Definitions(graph),
+        ElementsAre("21 Summary Properties/Subject 20", "22 Summary Properties/Keywords 20",
+                    "23 Summary Properties/Comments 20", "19 Document Summary Properties/Category 20",
+                    "20 Document Summary Properties/Manager 20", tracking(1, "Project"), tracking(2, "Cost Center"),
+                    tracking(3, "Checked By"), tracking(4, "Checked By Date"), tracking(5, "Eng. Approved By"),
+                    tracking(6, "Eng. Approved By Date"), tracking(7, "User Status"), tracking(8, "Web Link"),
+                    tracking(9, "Vendor"), tracking(11, "File Subtype"), tracking(12, "Mfg. Approved By"),
+                    tracking(13, "Mfg. Approved By Date"), tracking(14, "Estimated Cost"), tracking(15, "Design State"),
+                    tracking(16, "Designer"), tracking(17, "Engineer"), tracking(18, "Stock Number")));
 }
 
 TEST(ViewerAttributes, NothingIsSpecifiedWithoutValuesOrWhileNotExported) {

@@ -134,11 +134,41 @@ TEST_F(DesignViewData, APathEndsBeforeAnOccurrenceThatWasNotDelivered) {
     DesignViewBuilder(lid, L"Headless").Hide({{lost}});
     DesignViewBuilder(lid, L"Loose").Refer({lost}, L"Headless").Refer({suppressed}, L"Headless");
     auto& box = host_.NewAssembly(LR"(C:\work\Box.vka)").Place(lid);
-    DesignViewBuilder(box, L"Service").Refer({box.At(0)}, L"Loose").Hide({{box.At(0), lost}});
+    DesignViewBuilder(box, L"Service")
+        .Refer({box.At(0)}, L"Loose")
+        .Hide({{box.At(0), lost}})
+        .Hide({{box.At(0), suppressed}});
 
     const Graph graph = Produce(box);
 
-    EXPECT_THAT(Changes(graph, graph.Root<KVX::IAssembly>(), "Service"), ElementsAre("occurrenceVisibility Lid:1"));
+    // The host gives no path at all through a suppressed occurrence.
+    EXPECT_THAT(Changes(graph, graph.Root<KVX::IAssembly>(), "Service"),
+                ElementsAre("occurrenceVisibility Lid:1", "occurrenceVisibility"));
+}
+
+TEST_F(DesignViewData, EachDefinitionOfADocumentNamesItsOwnInstances) {
+    auto& lid = host_.NewAssembly(LR"(C:\work\Lid.vka)").Place(bolt_);
+    DesignViewBuilder(lid, L"Loose").Hide({{lid.At(0)}});
+    auto& box = host_.NewAssembly(LR"(C:\work\Box.vka)").Place(lid).Place(lid);
+    box.OverrideBody({box.At(1), lid.At(0)}, bolt_.Body(0), Box({1, 1, 3}));
+
+    const Graph graph = Produce(box, {.off = {&Options::SetExportOverrideBodyUnderAssembly}});
+
+    for (const char16_t* label : {u"Lid", u"Lid_1"}) {
+        auto& definition = graph.Find<KVX::IAssembly>(label);
+        EXPECT_THAT(Modifiers(definition, "Loose").at(0)["path"].Items(), ElementsAre(Json(definition.Child(0).Id())));
+    }
+}
+
+TEST_F(DesignViewData, AWeldBeadPartHasTheViewsOfItsWeldment) {
+    auto& frame = host_.NewAssembly(LR"(C:\work\Frame.vka)").Place(bolt_);
+    frame.AddWeldBead(Box({1, 1, 1}));
+    DesignViewBuilder(frame, L"Beads only").Hide({{frame.At(0)}});
+
+    const Graph graph = Produce(frame, {.on = {&Options::SetExportWeldBodyAsParts}});
+
+    EXPECT_THAT(Changes(graph, *graph.All<KVX::IPart>().at(1), "Beads only"),
+                ElementsAre("occurrenceVisibility Bolt:1"));
 }
 
 }  // namespace
