@@ -13,12 +13,13 @@ WorkFeatureNodes::WorkFeatureNodes(const FWxSceneDoc* document, TUxViewTypeEnum 
     TUxWorkFeatureUtilities::GetWorkFeatures(document, *filter, nodes_, visibility_, viewType);
 }
 
-std::unique_ptr<KVX::IWorkFeature> WorkFeatureNodes::CreateWorkFeature(std::size_t index,
-                                                                       const KVX::UTF8String& parentId,
-                                                                       const PlaneBox& planeBox) const {
-    if (index >= nodes_.size()) return nullptr;
-    const RSeRef<SMxSceneNode> node = nodes_[index];
-    const bool visible = IsVisible(node);
+bool WorkFeatureNodes::IsVisible(RSeRef<SMxSceneNode> node) const {
+    const auto found = visibility_.find(node);
+    return found == visibility_.end() || found->second;
+}
+
+std::unique_ptr<KVX::IWorkFeature> CreateWorkFeatureObject(RSeRef<SMxSceneNode> node, const KVX::UTF8String& parentId,
+                                                           bool visible, const WorkPlaneBox& planeBox) {
     if (const auto plane = RSeRefCast<UCxWorkplaneNode>(node)) {
         const std::optional<OxGeBoundBox3d> box = planeBox(*plane);
         return box ? std::make_unique<VelkorWorkPlane>(plane, *box, parentId, visible) : nullptr;
@@ -30,9 +31,4 @@ std::unique_ptr<KVX::IWorkFeature> WorkFeatureNodes::CreateWorkFeature(std::size
         return std::make_unique<VelkorWorkPoint>(point, parentId, visible);
     }
     return nullptr;
-}
-
-bool WorkFeatureNodes::IsVisible(RSeRef<SMxSceneNode> node) const {
-    const auto found = visibility_.find(node);
-    return found == visibility_.end() || found->second;
 }

@@ -15,22 +15,23 @@ class FWxSceneDoc;
 /// The work features of one part or assembly document that the run's filter admits; none without a filter.
 class WorkFeatureNodes {
 public:
-    /// The box that bounds a work plane; nothing leaves the plane out.
-    using PlaneBox = std::function<std::optional<OxGeBoundBox3d>(const UCxWorkplaneNode&)>;
-
     WorkFeatureNodes() = default;
     WorkFeatureNodes(const FWxSceneDoc* document, TUxViewTypeEnum viewType);
 
     std::size_t Size() const { return nodes_.size(); }
     RSeRef<SMxSceneNode> Node(std::size_t index) const { return nodes_.at(index); }
 
-    /// A new, unregistered object; null beyond the size, for a node of no known kind and for a plane that is left out.
-    std::unique_ptr<KVX::IWorkFeature> CreateWorkFeature(std::size_t index, const KVX::UTF8String& parentId,
-                                                         const PlaneBox& planeBox) const;
-
-private:
+    /// True also for a node of which the host said nothing.
     bool IsVisible(RSeRef<SMxSceneNode> node) const;
 
+private:
     RSeVector<RSeRef<SMxSceneNode>> nodes_;
     std::map<RSeRef<SMxSceneNode>, bool> visibility_;
 };
+
+/// Gives the box that bounds a work plane; nothing leaves the plane out.
+using WorkPlaneBox = std::function<std::optional<OxGeBoundBox3d>(const UCxWorkplaneNode&)>;
+
+/// A new, unregistered plane, axis or point; null for any other node and for a plane that is left out.
+std::unique_ptr<KVX::IWorkFeature> CreateWorkFeatureObject(RSeRef<SMxSceneNode> node, const KVX::UTF8String& parentId,
+                                                           bool visible, const WorkPlaneBox& planeBox);

@@ -8,16 +8,6 @@
 #include "producer/core/SourceGeometry.h"
 #include "structure/assembly/BodyId.h"
 #include "structure/assembly/VelkorAssembly.h"
-#include "structure/assembly/WorkGeometryExtents.h"
-
-namespace {
-
-std::optional<OxGeBoundBox3d> PlaneBox(const UCxWorkplaneNode& node) {
-    const auto plane = node.GetPlane();
-    return plane ? std::optional(ComputeWorkGeometryExtents(plane)) : std::nullopt;
-}
-
-}  // namespace
 
 std::unique_ptr<VelkorBrep> VelkorAssembly::CreateOwnBrep(BODY* body, std::uint32_t number,
                                                           const OxGeMatrix3d& transform, bool visible,
@@ -69,6 +59,14 @@ void VelkorAssembly::AddSketches() {
 void VelkorAssembly::AddWorkFeatures() {
     const WorkFeatureNodes nodes(document_, TUxViewTypeEnum::kActiveView);
     for (std::size_t i = 0; i < nodes.Size(); ++i) {
-        if (auto feature = nodes.CreateWorkFeature(i, Id(), PlaneBox)) AddChild(std::move(feature));
+        const RSeRef<SMxSceneNode> node = nodes.Node(i);
+        if (auto feature = CreateWorkFeature(node, nodes.IsVisible(node))) AddChild(std::move(feature));
     }
+}
+
+std::unique_ptr<KVX::IWorkFeature> VelkorAssembly::CreateWorkFeature(RSeRef<SMxSceneNode> node, bool visible) const {
+    return CreateWorkFeatureObject(node, Id(), visible, [](const UCxWorkplaneNode& planeNode) {
+        const RSeRef<RDxPlane> plane = planeNode.GetPlane();
+        return plane ? std::optional(ComputeWorkGeometryExtents(plane)) : std::nullopt;
+    });
 }

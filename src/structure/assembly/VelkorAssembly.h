@@ -14,16 +14,20 @@
 #include "host/assembly/AMxAssmDoc.h"
 #include "host/assembly/RDxOccurrencePath.h"
 #include "host/document/FWxDesignView.h"
+#include "host/geometry/OxGeBoundBox3d.h"
 #include "kvx/api/ChildId.h"
 #include "kvx/api/EventManager.h"
 #include "kvx/api/IAssembly.h"
 #include "kvx/api/IOverridingTransformation.h"
+#include "kvx/api/IWorkFeature.h"
 #include "kvx/api/IndexedMap.h"
 #include "kvx/api/Matrix3d.h"
 #include "producer/core/CurrentRun.h"
 #include "structure/assembly/VelkorInstance.h"
 #include "structure/part/VelkorComponent.h"
 
+class RDxGeometry3;
+class SMxSceneNode;
 class VelkorBrep;
 class VelkorPart;
 
@@ -58,6 +62,11 @@ public:
 
     /// Does not depend on the order of the children or of the overrides.
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
+
+    /// The box of what work geometry of an assembly is constrained to: the occurrences of its constraints or, for a
+    /// constraint without one, the work features. It is empty when they give nothing, and flat only when it is one
+    /// point.
+    static OxGeBoundBox3d ComputeWorkGeometryExtents(RSeRef<RDxGeometry3> geometry);
 
 private:
     using Occurrence = RSeRef<RDxComponentInstance>;
@@ -150,6 +159,7 @@ private:
     void CollectClientGraphics();
     void AddSketches();
     void AddWorkFeatures();
+    std::unique_ptr<KVX::IWorkFeature> CreateWorkFeature(RSeRef<SMxSceneNode> node, bool visible) const;
 
     const KVX::EventManager* const eventManager_;
     SharedNameMap* const sharedNameMap_;

@@ -6,6 +6,7 @@
 #include "host/assembly/RDxGeomUtil.h"
 #include "host/scene/SMxSceneTagMap.h"
 #include "host/scene/UCxWorkFeatureNode.h"
+#include "structure/assembly/VelkorAssembly.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ExtendByOperands(OxGeBoundBox3d& box, const RDxAssyConstraint& constraint, 
 
 }  // namespace
 
-OxGeBoundBox3d ComputeWorkGeometryExtents(RSeRef<RDxGeometry3> geometry) {
+OxGeBoundBox3d VelkorAssembly::ComputeWorkGeometryExtents(RSeRef<RDxGeometry3> geometry) {
     OxGeBoundBox3d box;
     for (const auto& constraint : RDxGeomUtil::GetImplicitAssyConstraintsForWorkGeom(geometry)) {
         ExtendByOperands(box, *constraint, geometry);

@@ -24,7 +24,8 @@ VelkorPart::NewChild VelkorPart::CreateWorkFeature(ChildIndex index) {
     const auto partBox = [this](const UCxWorkplaneNode& /*plane*/) {
         return UCxCGUtil::Get().GetPartBoundingBox(PartDocument()->GetPart());
     };
-    NewChild feature = workFeatures_.CreateWorkFeature(index.local, Id(), partBox);
-    if (feature) ReportToViews(workFeatures_.Node(index.local), feature->Id());
+    const RSeRef<SMxSceneNode> node = workFeatures_.Node(index.local);
+    NewChild feature = CreateWorkFeatureObject(node, Id(), workFeatures_.IsVisible(node), partBox);
+    if (feature) ReportToViews(node, feature->Id());
     return feature;
 }

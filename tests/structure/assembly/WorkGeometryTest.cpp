@@ -7,6 +7,7 @@
 #include "builders/WorkFeatures.h"
 #include "host/scene/SMxSceneTagMap.h"
 #include "host/scene/UCxWorkFeatureNode.h"
+#include "structure/assembly/VelkorAssembly.h"
 #include "structure/assembly/WorkGeometryExtents.h"
 #include "support/CurveReading.h"
 #include "support/Graph.h"
@@ -25,7 +26,9 @@ Points MinAndMax(const OxGeBoundBox3d& box) { return box.isEmpty() ? Points{} : 
 class AssemblyWorkGeometry : public testing::Test {
 protected:
     RSeRef<RDxPlane> NewPlane() { return AddWorkPlane(frame, L"Plane", {50, 50, 0}, kZ); }
-    static Points Extents(RSeRef<RDxPlane> plane) { return MinAndMax(ComputeWorkGeometryExtents(plane)); }
+    static Points Extents(RSeRef<RDxPlane> plane) {
+        return MinAndMax(VelkorAssembly::ComputeWorkGeometryExtents(plane));
+    }
 
     Host host;
     PartBuilder& block = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({2, 4, 1});
