@@ -23,10 +23,23 @@ public:
     virtual void Visit(const IPolyLineData& polyLine) = 0;
 };
 
-/// The mathematical form of a curve. Queries write their outputs only when they answer `kSuccess`.
-class ICurveData {
+/// Geometric data, which may be a piece of larger data: its parent, which must outlive it.
+class IBaseData {
 public:
-    virtual ~ICurveData() = default;
+    explicit IBaseData(const IBaseData* parent) : parent_(parent) {}
+    virtual ~IBaseData() = default;
+
+    /// Null for data that stands alone.
+    const IBaseData* Parent() const { return parent_; }
+
+private:
+    const IBaseData* parent_;
+};
+
+/// The mathematical form of a curve. Queries write their outputs only when they answer `kSuccess`.
+class ICurveData : public IBaseData {
+public:
+    using IBaseData::IBaseData;
 
     virtual DataReturnCodeEnum Interval(KVX::Interval& interval) const = 0;
     virtual DataReturnCodeEnum IsClosed(bool& closed) const = 0;
@@ -44,6 +57,8 @@ class IConicData : public ICurveData {
 public:
     /// A circle is an ellipse of ratio 1.
     enum class ConicTypeEnum : std::uint32_t { kEllipse = 0 };
+
+    using ICurveData::ICurveData;
 
     void AcceptVisitor(CurveDataVisitor& visitor) const final { visitor.Visit(*this); }
 
@@ -68,6 +83,8 @@ public:
     enum class CurveFormEnum : std::uint64_t { kUnspecified = 0 };
     enum class KnotTypeEnum : std::uint64_t { kUnspecified = 0 };
 
+    using ICurveData::ICurveData;
+
     void AcceptVisitor(CurveDataVisitor& visitor) const final { visitor.Visit(*this); }
 
     virtual DataReturnCodeEnum Degree(std::uint32_t& degree) const = 0;
@@ -83,6 +100,8 @@ public:
 
 class IPolyLineData : public ICurveData {
 public:
+    using ICurveData::ICurveData;
+
     void AcceptVisitor(CurveDataVisitor& visitor) const final { visitor.Visit(*this); }
 
     /// Whether each point comes with its parameter.

@@ -41,12 +41,12 @@ CurveDataPtr CreateConicDataFromEllipArc2d(const OxGeEllipArc2d& arc, const OxGe
 
 CurveDataPtr CreateCurveDataFromEllipArc3d(OxGeEllipArc3d arc, const OxGeMatrix3d& transform) {
     arc.transformBy(transform);
-    return std::make_unique<KVX::GeConicData>(arc);
+    return std::make_unique<KVX::GeConicData>(arc, /*parent=*/nullptr);
 }
 
 CurveDataPtr CreateCurveDataFromLineSeg(const OxGePoint3d& start, const OxGePoint3d& end,
                                         const OxGeMatrix3d& transform) {
-    return std::make_unique<KVX::GePolyLineData>(transform * start, transform * end);
+    return std::make_unique<KVX::GePolyLineData>(transform * start, transform * end, /*parent=*/nullptr);
 }
 
 CurveDataPtr CreateCurveDataFromNurbCurve2d(const OxGeNurbCurve2d& curve, const OxGeMatrix3d& transform) {
@@ -55,10 +55,10 @@ CurveDataPtr CreateCurveDataFromNurbCurve2d(const OxGeNurbCurve2d& curve, const 
 
 CurveDataPtr CreateCurveDataFromNurbCurve3d(OxGeNurbCurve3d curve, const OxGeMatrix3d& transform) {
     curve.transformBy(transform);
-    return std::make_unique<KVX::GeNurbCurveData>(std::move(curve));
+    return std::make_unique<KVX::GeNurbCurveData>(std::move(curve), /*parent=*/nullptr);
 }
 
 CurveDataPtr CreateCurveDataFromPoints(std::vector<OxGePoint3d> points, const OxGeMatrix3d& transform) {
     for (OxGePoint3d& point : points) point.transformBy(transform);
-    return std::make_unique<KVX::GePolyLineData>(std::move(points));
+    return std::make_unique<KVX::GePolyLineData>(std::move(points), /*parent=*/nullptr);
 }

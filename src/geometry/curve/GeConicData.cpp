@@ -24,8 +24,8 @@ OxGeVector3d LongerAxis(const OxGeEllipArc3d& arc) {
 
 }  // namespace
 
-GeConicData::GeConicData(const OxGeEllipArc3d& arc)
-    : arc_(arc), majorAxis_(LongerAxis(arc)), ratio_(SmallerOverLargerRadius(arc)) {}
+GeConicData::GeConicData(const OxGeEllipArc3d& arc, const IBaseData* parent)
+    : IConicData(parent), arc_(arc), majorAxis_(LongerAxis(arc)), ratio_(SmallerOverLargerRadius(arc)) {}
 
 DataReturnCodeEnum GeConicData::Interval(KVX::Interval& interval) const { return AnswerInterval(arc_, interval); }
 

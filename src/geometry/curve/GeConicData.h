@@ -11,7 +11,7 @@ namespace KVX {
 /// ratio is at most 1; the interval always holds the host arc's own angles.
 class GeConicData final : public IConicData {
 public:
-    explicit GeConicData(const OxGeEllipArc3d& arc);
+    GeConicData(const OxGeEllipArc3d& arc, const IBaseData* parent);
 
     DataReturnCodeEnum Interval(KVX::Interval& interval) const override;
     DataReturnCodeEnum IsClosed(bool& closed) const override;

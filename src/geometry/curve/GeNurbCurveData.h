@@ -12,7 +12,8 @@ namespace KVX {
 /// A NURBS curve. Every weight of one that is not rational is 1. The index getters throw `std::out_of_range`.
 class GeNurbCurveData final : public INurbsCurveData {
 public:
-    explicit GeNurbCurveData(OxGeNurbCurve3d curve) : curve_(std::move(curve)) {}
+    GeNurbCurveData(OxGeNurbCurve3d curve, const IBaseData* parent)
+        : INurbsCurveData(parent), curve_(std::move(curve)) {}
 
     DataReturnCodeEnum Interval(KVX::Interval& interval) const override;
     DataReturnCodeEnum IsClosed(bool& closed) const override;

@@ -14,8 +14,10 @@ namespace KVX {
 /// ends where it starts.
 class GePolyLineData final : public IPolyLineData {
 public:
-    explicit GePolyLineData(std::vector<OxGePoint3d> points) : points_(std::move(points)) {}
-    GePolyLineData(const OxGePoint3d& start, const OxGePoint3d& end) : points_{start, end} {}
+    GePolyLineData(std::vector<OxGePoint3d> points, const IBaseData* parent)
+        : IPolyLineData(parent), points_(std::move(points)) {}
+    GePolyLineData(const OxGePoint3d& start, const OxGePoint3d& end, const IBaseData* parent)
+        : IPolyLineData(parent), points_{start, end} {}
 
     DataReturnCodeEnum Interval(KVX::Interval& interval) const override;
     DataReturnCodeEnum IsClosed(bool& closed) const override;

@@ -139,6 +139,20 @@ TEST(CurveData, APolylineHasItsPlacedPointsAndNoOthers) {
     EXPECT_THROW(dynamic_cast<const KVX::IPolyLineData&>(*data).Point(3, point.x, point.y, point.z), std::out_of_range);
 }
 
+TEST(CurveData, QueriesThatDoNotApplyTellSoByCodeAndWriteNothing) {
+    const CurveDataPtr circle = CreateCurveDataFromCircArc2d({}, {});
+    const CurveDataPtr line = CreateCurveDataFromLineSeg({}, {1, 0, 0}, {});
+    const auto& conic = dynamic_cast<const IConicData&>(*circle);
+    double value = -1;
+
+    for (const auto query : {&IConicData::FocalDistance, &IConicData::SemiAxis, &IConicData::SemiImaginaryAxis}) {
+        EXPECT_EQ(static_cast<int>((conic.*query)(value)), 1);
+    }
+    EXPECT_EQ(static_cast<int>(dynamic_cast<const KVX::IPolyLineData&>(*line).Parameter(0, value)), 5);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(circle->Parent(), nullptr);
+}
+
 TEST(CurveData, VersionTextsAreCutToTheirBuffersAndTerminated) {
     using namespace std::string_literals;
     const struct {
