@@ -5,6 +5,7 @@
 #include "host/geometry/OxGeMatrix3d.h"
 
 OxGeBoundBox3d& OxGeBoundBox3d::extend(const OxGePoint3d& point) {
+    if (isEmpty()) return *this = {.min = point, .max = point};
     min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
     max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
     return *this;

@@ -5,7 +5,8 @@
 #include "host/geometry/OxGePoint2d.h"
 #include "host/geometry/OxGeVector2d.h"
 
-/// A circle, or a piece of one, in a sketch's plane. Angles count from `reference` in the sense in which the arc runs.
+/// A circle, or a piece of one, in a sketch's plane. Angles count from `reference` in the sense in which the arc runs,
+/// so the end angle is never below the start angle.
 struct OxGeCircArc2d {
     /// True when the arc is no longer than the tolerance.
     bool isDegenerate(const OxGeTol& tol) const { return radius * (endAngle - startAngle) <= tol.equalPoint; }

@@ -7,7 +7,7 @@
 #include "host/geometry/OxGeVector2d.h"
 
 /// An ellipse, or a piece of one, in a sketch's plane. Angles count from the major axis in the sense in which the arc
-/// runs.
+/// runs, so the end angle is never below the start angle.
 class OxGeEllipArc2d {
 public:
     OxGeEllipArc2d(const OxGePoint2d& center, const OxGeVector2d& majorAxis, double majorRadius, double minorRadius,

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-OxGeKnotVector::OxGeKnotVector(std::vector<double> knots, double tolerance) : knots_(std::move(knots)) {
+OxGeKnotVector::OxGeKnotVector(std::vector<double> knots) : knots_(std::move(knots)) {
     for (std::size_t index = 1; index < knots_.size(); ++index) {
         const double gap = knots_[index] - knots_[index - 1];
-        if (gap < -tolerance) throw std::invalid_argument("knots must not descend");
-        if (gap <= tolerance) knots_[index] = knots_[index - 1];
+        if (gap < -globalKnotTolerance) throw std::invalid_argument("knots must not descend");
+        if (gap <= globalKnotTolerance) knots_[index] = knots_[index - 1];
     }
 }
 

@@ -11,7 +11,7 @@ public:
     OxGeKnotVector() = default;
 
     /// Throws `std::invalid_argument` when the knots descend.
-    explicit OxGeKnotVector(std::vector<double> knots, double tolerance = globalKnotTolerance);
+    explicit OxGeKnotVector(std::vector<double> knots);
 
     /// Knots from 0 to 1, evenly spaced, for a curve that starts and ends on its outer control points.
     static OxGeKnotVector clamped(int degree, int controlPointCount);

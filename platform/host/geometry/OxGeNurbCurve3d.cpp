@@ -5,10 +5,6 @@
 #include <utility>
 
 OxGeNurbCurve3d::OxGeNurbCurve3d(int degree, OxGeKnotVector knots, std::vector<OxGePoint3d> controlPoints,
-                                 bool periodic)
-    : OxGeNurbCurve3d(degree, std::move(knots), std::move(controlPoints), {}, periodic) {}
-
-OxGeNurbCurve3d::OxGeNurbCurve3d(int degree, OxGeKnotVector knots, std::vector<OxGePoint3d> controlPoints,
                                  std::vector<double> weights, bool periodic)
     : degree_(degree),
       knots_(std::move(knots)),

@@ -8,11 +8,10 @@
 /// A B-spline curve, rational when it has weights. Its index getters throw `std::out_of_range`.
 class OxGeNurbCurve3d final : public OxGeCurve3d {
 public:
-    /// Both throw `std::invalid_argument` unless there are more control points than the degree, `degree + 1` more knots
+    /// Throws `std::invalid_argument` unless there are more control points than the degree, `degree + 1` more knots
     /// than control points, and a weight for each control point or none.
-    OxGeNurbCurve3d(int degree, OxGeKnotVector knots, std::vector<OxGePoint3d> controlPoints, bool periodic = false);
     OxGeNurbCurve3d(int degree, OxGeKnotVector knots, std::vector<OxGePoint3d> controlPoints,
-                    std::vector<double> weights, bool periodic);
+                    std::vector<double> weights = {}, bool periodic = false);
 
     double startParam() const override { return knots_[degree_]; }
     double endParam() const override { return knots_[numControlPoints()]; }

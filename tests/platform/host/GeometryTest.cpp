@@ -125,4 +125,10 @@ TEST(HostBox, ATurnedBoxHoldsItsCornersAndAnEmptyOneStaysEmpty) {
     EXPECT_TRUE(OxGeBoundBox3d().transformBy(turn).isEmpty());
 }
 
+TEST(HostBox, TheBoundsOfAnEmptyBoxDoNotCountWhenItIsExtended) {
+    const OxGeBoundBox3d box = OxGeBoundBox3d{{1, 0, 0}, {0, 0, 0}}.extend(OxGeBoundBox3d{{5, 5, 5}, {6, 6, 6}});
+    EXPECT_EQ(box.min, OxGePoint3d(5, 5, 5));
+    EXPECT_EQ(box.max, OxGePoint3d(6, 6, 6));
+}
+
 }  // namespace
