@@ -34,8 +34,9 @@ inline std::vector<OxGePoint3d> DefiningPoints(const KVX::ICurveData& data) {
             double weight = 0;
             nurbs.ControlPointCount(count);
             points.resize(count);
-            for (std::uint32_t i = 0; i < count; ++i)
+            for (std::uint32_t i = 0; i < count; ++i) {
                 nurbs.ControlPoint(i, points[i].x, points[i].y, points[i].z, weight);
+            }
         }
         void Visit(const KVX::IPolyLineData& polyLine) override {
             std::uint32_t count = 0;

@@ -12,7 +12,9 @@
 #include "builders/SketchBuilder.h"
 #include "geometry/VelkorGeMatrix.h"
 #include "geometry/style/StyleIds.h"
+#include "host/geometry/OxGePlane.h"
 #include "host/scene/SMxDisplayList.h"
+#include "host/scene/SMxDisplayListCurve2d.h"
 #include "host/scene/SMxDisplayListLine.h"
 #include "producer/core/CurrentRun.h"
 #include "support/CurveReading.h"
@@ -88,6 +90,24 @@ TEST_F(Sketches, GeometryOnATiltedAndMovedPlaneLandsWhereTheHostHasIt) {
                     Points{{10, 20, 35}, {11, 20, 35}}, Points{{17, 20, 38}}));
     EXPECT_EQ(graph.Only<IPoint>().Y(), 8);
     EXPECT_EQ(graph.Only<ISketch>().SketchType(), ISketch::SketchTypeEnum::kPlanar);
+}
+
+TEST_F(Sketches, AMirroredCopyInAScaledAndMirroredSketchStaysInTheSketchsCoordinates) {
+    // The sketch and the node above it take (x, y) to (2x, -2y, 5); the copy is mirrored in x before that.
+    FWxSceneDoc& document = part;
+    document.GetComponentNode()->SetTransform(Translation(0, 0, 5) * OxGeMatrix3d::scaling(2));
+    const OxGeCircArc2d arc{.center = {3, 1}, .radius = 1, .endAngle = pi / 2};
+    const auto copy = document.GetRSeDb().New<SMxDisplayListArc2>(arc);
+    copy->SetTransform(OxGeMatrix3d::mirroring({{}, OxGeVector3d::kXAxis}));
+    SketchBuilder(part, L"Pair", OxGeMatrix3d::mirroring({{}, OxGeVector3d::kYAxis})).Arc(arc).Curve(copy);
+
+    const Graph graph = Produce(part, withSketches);
+
+    EXPECT_THAT(PlacedGeometry(graph, graph.Only<ISketch>()),
+                ElementsAre(Points{{8, -2, 5}, {6, -2, 5}, {6, -4, 5}}, Points{{-8, -2, 5}, {-6, -2, 5}, {-6, -4, 5}}));
+    const auto& conic = dynamic_cast<const KVX::IConicData&>(*graph.All<ICurve>().back()->CurveData());
+    EXPECT_EQ(Read(conic, &KVX::IConicData::MajorAxis), OxGePoint3d(-1, 0, 0));
+    EXPECT_EQ(Read(conic, &KVX::IConicData::Normal), OxGePoint3d(0, 0, -1));
 }
 
 TEST_F(Sketches, A3dSketchDeliversEveryKindOfCurve) {
@@ -210,7 +230,24 @@ TEST_F(Sketches, ASketchAnswersFullyAfterItsPartIsDisposed) {
         EXPECT_EQ(model, UnitTypeEnum::kCentimetre);
         EXPECT_EQ(shown, UnitTypeEnum::kInch);
         EXPECT_EQ(angle, geometry == &sketch ? UnitTypeEnum::kDegree : UnitTypeEnum::kNone);
+        EXPECT_EQ(geometry->LinearTolerance(), geometry == &curve ? 1e-6 : 0.0);
     }
+    UnitTypeEnum modelAngle{};
+    sketch.AngleUnit(modelAngle);
+    EXPECT_EQ(modelAngle, UnitTypeEnum::kRadian);
+}
+
+TEST_F(Sketches, ASketchAnswersFullyAfterItsAssemblyIsDisposed) {
+    AssemblyBuilder& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
+    SketchBuilder(frame, L"Layout", Translation(0, 0, 3)).Line({0, 0}, {1, 0}, kRed);
+    const Production run(frame, withSketches);
+    ISketch& sketch = run.Load<ISketch>(run.Root<KVX::IAssembly>().Child(0).Id());
+
+    run.Producer().Dispose(run.Root<KVX::IAssembly>().Id());
+
+    EXPECT_THAT(PlacedGeometry(run, sketch), ElementsAre(Points{{0, 0, 3}, {1, 0, 3}}));
+    EXPECT_EQ(run.Load<ICurve>(sketch.Curves().At(0)).Styles(), StyleOf(kRed));
+    EXPECT_NE(run.Producer().Load(StyleOf(kRed).At(0)), nullptr);
 }
 
 TEST_F(Sketches, ASketchOnWhichTheHostThrowsNeitherPassesAsCompleteNorDisturbsTheNext) {

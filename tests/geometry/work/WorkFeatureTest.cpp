@@ -101,8 +101,9 @@ TEST_F(WorkFeatures, ThoseWithoutHostGeometryLieAtTheOrigin) {
     const Graph graph = Produce(part, {.filter = kAllWorkFeatures});
 
     ASSERT_EQ(graph.All<IWorkFeature>().size(), 3U);
-    for (const auto* feature : graph.All<IWorkFeature>())
+    for (const auto* feature : graph.All<IWorkFeature>()) {
         EXPECT_EQ(Read(*feature, &IWorkFeature::Origin), OxGePoint3d());
+    }
     EXPECT_EQ(Read(graph.Only<IWorkAxis>(), &IWorkAxis::EndPoint), OxGePoint3d());
     EXPECT_THAT(Corners(graph.Only<IWorkPlane>()), IsEmpty());
     EXPECT_FALSE(HasXDirection(graph.Only<IWorkPlane>()));
