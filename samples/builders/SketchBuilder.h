@@ -35,7 +35,6 @@ public:
     /// What an annotation attaches to, to point at the curve that was added last.
     RSeRef<RDxSketchCurve> ReferToLastCurve() const;
 
-    RSeRef<SCxSketchNode> Node() const { return node_; }
     RSeRef<RDxSketch> Sketch() const { return node_->GetSketch(); }
 
 private:
