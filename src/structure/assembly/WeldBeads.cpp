@@ -109,6 +109,7 @@ VelkorPart* VelkorAssembly::CreateWeldBeadPart(const AMxAssmDoc& weldment, bool 
                                              /*bodiesSupplied=*/false);
     part->LoadChildren();
     part->SetBodies(*records);
+    part->SetWeldmentId(Id());
 
     label = KVX::UTF16String(stem + L":1");
     instanceId = ClaimUniqueId(KVX::UTF8String(label));

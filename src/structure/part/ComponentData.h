@@ -10,9 +10,8 @@ class FWxSceneDoc;
 
 // The extension data that parts and assemblies have alike.
 
-/// The design views of the document, with paths that start at the assembly object `assemblyId`, or without one at the
-/// first that was made of the document.
-std::optional<KVX::ExtensionDataContent> DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& assemblyId = {});
+/// The design views of the document, with paths that start at the assembly object `assemblyId`.
+std::optional<KVX::ExtensionDataContent> DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& assemblyId);
 
 /// The viewer's attribute values; nothing when file properties are not exported, or when there is no value.
 std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit);

@@ -55,6 +55,9 @@ public:
     /// Makes every child, for any version but the first.
     KVX::IsValueSpecifiedEnum ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) override;
 
+    /// Names the assembly object whose beads a weldment part holds.
+    void SetWeldmentId(const KVX::UTF8String& id) { weldmentId_ = id; }
+
 private:
     using NewChild = std::unique_ptr<KVX::IObject>;
     using SurfaceGroup = std::vector<TUxBodyExportInfo>;
@@ -153,6 +156,9 @@ private:
     const bool isRootPart_;
     const bool weldment_;
     const bool bodiesSupplied_;
+
+    /// Empty unless this is a weldment part.
+    KVX::UTF8String weldmentId_;
 
     /// The id of the part's own style, when it has one.
     KVX::IdSet partColor_;
