@@ -51,7 +51,8 @@ KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8Strin
     }
     // The document of a weldment part is the assembly: its views name that assembly's instances, and its attributes
     // are not those of the weld beads.
-    if (typeId == kDVExtensionDataTypeId && weldment_) return KVX::Specify(content, DesignViewData(document_, weldmentId_));
+    if (typeId == kDVExtensionDataTypeId && weldment_)
+        return KVX::Specify(content, DesignViewData(document_, weldmentId_));
     if (typeId == kAttributeValueExtensionDataTypeId && weldment_) return KVX::kNotSpecified;
     return VelkorComponent::ExtensionDataByTypeId(typeId, content);
 }
