@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,10 +12,8 @@
 
 namespace {
 
-// Paths are filed under their last two ids: the last alone is a body's, which every occurrence of its part shares.
-constexpr std::size_t kKeyLength = 2;
-
-std::unordered_map<KVX::IdSet, std::vector<PathEntry>> gPathRegistry;
+// By the hash of the whole path: its end alone is the same for every occurrence of a part or a sub-assembly.
+std::unordered_map<std::size_t, std::vector<PathEntry>> gPathRegistry;
 std::unordered_map<KVX::UTF8String, KVX::UTF8String> gComponentFileIds;
 std::vector<KVX::UnitTypeEnum> gDocumentLengthUnits;
 
@@ -31,21 +30,27 @@ struct InstanceRecords {
 
 KVX::IndexedMap<KVX::UTF8String, InstanceRecords> gInstanceIdByOccurrence;  // By the id of the definition.
 
-KVX::IdSet KeyOf(const KVX::IdSet& path, std::size_t length) {
-    KVX::IdSet key;
-    for (std::size_t i = path.Size() - length; i < path.Size(); ++i) key.AddWithoutUniquenessCheck(path.At(i));
-    return key;
+/// The hash of the path's last id, of its last two, and so on up to that of the whole path.
+std::vector<std::size_t> TailHashes(const KVX::IdSet& path) {
+    constexpr std::size_t kMultiplier = 31;
+    std::vector<std::size_t> hashes;
+    std::size_t hash = 0;
+    for (std::size_t i = path.Size(); i-- > 0;) {
+        hash = hash * kMultiplier + std::hash<KVX::UTF8String>{}(path.At(i));
+        hashes.push_back(hash);
+    }
+    return hashes;
 }
 
 }  // namespace
 
 void RegisterPathEntry(const KVX::IdSet& path, const KVX::UTF8String& value) {
-    if (!path.IsEmpty()) gPathRegistry[KeyOf(path, std::min(path.Size(), kKeyLength))].push_back({path, value});
+    if (!path.IsEmpty()) gPathRegistry[TailHashes(path).back()].push_back({path, value});
 }
 
 bool FindPathEntry(const KVX::IdSet& path, PathEntry& found) {
-    for (std::size_t length = 1; length <= std::min(path.Size(), kKeyLength); ++length) {
-        const auto entries = gPathRegistry.find(KeyOf(path, length));
+    for (const std::size_t hash : TailHashes(path)) {
+        const auto entries = gPathRegistry.find(hash);
         if (entries == gPathRegistry.end()) continue;
         for (const PathEntry& entry : entries->second) {
             if (entry.path.Size() > found.path.Size() && IdSetEndsWith(path, entry.path)) found = entry;

@@ -42,6 +42,7 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
 }
 
 void VelkorAssembly::CollectClientGraphics() {
+    if (!CurrentOptions().ExportClientGraphics()) return;
     for (auto& mesh : CreateAssemblyClientGraphics(Document(), Id(), displayLengthUnit_, styles_->textureIds)) {
         AddChild(std::move(mesh));
     }

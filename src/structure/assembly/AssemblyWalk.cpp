@@ -43,11 +43,10 @@ const VelkorFile& FileOf(const KVX::IComponent& component, const FWxSceneDoc& do
 }  // namespace
 
 void VelkorAssembly::LoadChildren() {
-    const bool structureOnly = CurrentRun().IsStructureOnly();
     for (const auto occurrence : RDxComponentInstanceIterator(Document().GetAssembly())) VisitOccurrence(occurrence);
-    if (!structureOnly && CurrentOptions().ExportOverrideBodyUnderAssembly()) ExportOverrideBodies();
-    if (CurrentOptions().ExportClientGraphics()) CollectClientGraphics();
-    if (structureOnly) return;
+    ExportOverrideBodies();
+    CollectClientGraphics();
+    if (CurrentRun().IsStructureOnly()) return;
 
     AddSketches();
     CollectOverrides();

@@ -31,6 +31,7 @@ struct VelkorAssembly::OverrideLook {
 };
 
 void VelkorAssembly::ExportOverrideBodies() {
+    if (!CurrentOptions().ExportOverrideBodyUnderAssembly() || CurrentRun().IsStructureOnly()) return;
     for (const auto& overrider : AmRx::GetAssembly(Document().GetRSeDb())->GetBodyOverriders()) {
         RDxOccurrencePath path;
         if (overrider->GetOccurrenceOverride() == nullptr ||
@@ -54,6 +55,8 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     const auto replacedId = occurrence.overrider->GetOccurrenceOverride()->FindOriginalNodeId(body.GetNumber());
     const RSeRef<RDxNode> replaced = component->GetFragment()->GetNode(replacedId, /*includeExcluded=*/false);
     if (!replaced) return;
+    // Among B-reps, the path to the replaced body must name one.
+    if (SourceGeometryIs1Or4() && !DeliversBody(occurrence.target.componentId, replacedId)) return;
 
     const KVX::UTF8String bodyId = ComposeBodyId(Id(), body.GetNumber());
     const OverrideLook look = LookOf(occurrence, replaced);

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "export_kit/TUxAssemblyUtils.h"
 #include "geometry/brep/VelkorBrep.h"
@@ -14,20 +17,14 @@
 #include "producer/core/RunRegistries.h"
 #include "structure/assembly/BodyId.h"
 #include "structure/assembly/VelkorAssembly.h"
-#include "structure/assembly/WalkState.h"
 
 namespace {
 
-/// Whether `node` is a body that the occurrence's definition holds. Views change sketches and work features too, which
-/// no body id names, and they remember bodies that an assembly has cut away since.
-bool IsDeliveredBody(const RDxOccurrencePath& path, RSeRef<RDxNode> node) {
-    const auto body = RSeRefCast<RDxBody>(node);
-    if (std::ranges::count(BodiesOf(RDxOccurrenceUtil::GetComponent(path)), body) == 0) return false;
-    if (!CurrentOptions().ExportOverrideBodyUnderAssembly()) {
-        const auto replacement = RootAmRxAssembly().FindEffectiveBody(RDxOccurrenceUtil::GetPath(path), body->GetId());
-        if (replacement) return replacement->GetBody() != nullptr;
-    }
-    return body->GetBody() != nullptr;
+/// Nothing when the modifier changes an occurrence as a whole.
+std::optional<std::uint32_t> NodeIdOf(RSeRef<UCxDesignViewOccModifier> modifier) {
+    if (const auto visibility = RSeRefCast<UCxDVNodeVisibilityModifier>(modifier)) return visibility->GetNodeId();
+    if (const auto color = RSeRefCast<UCxDVNodeColorModifier>(modifier)) return color->GetNodeId();
+    return std::nullopt;
 }
 
 RSeRef<FWxDesignView> ReferencedView(const FWxSceneDoc& document, const AMxDVOccReferencedDVModifier& modifier) {
@@ -62,8 +59,8 @@ void VelkorAssembly::ApplyModifier(RSeRef<UCxDesignViewOccModifier> modifier, co
         ApplyToWeldBeads(*document, modifier, *target);
     } else if (const auto reference = RSeRefCast<AMxDVOccReferencedDVModifier>(modifier)) {
         ApplyDesignViewModifiers(*document, ReferencedView(*document, *reference), path, entered);
-    } else if (const RSeRef<RDxNode> node = modifier->GetNode()) {
-        if (IsDeliveredBody(path, node)) AddOverride(modifier, target->BodyPath(node->GetId()));
+    } else if (const auto nodeId = NodeIdOf(modifier)) {
+        ApplyToBody(modifier, *target, *nodeId);
     } else if (!path.IsEmpty()) {
         AddOverride(modifier, target->path);
     }
@@ -89,14 +86,21 @@ void VelkorAssembly::ApplyPatternVisibility(FWxSceneDoc& componentDocument, RSeR
 
 void VelkorAssembly::ApplyToWeldBeads(const FWxSceneDoc& weldment, RSeRef<UCxDesignViewOccModifier> modifier,
                                       const OverrideTarget& target) {
-    for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
-        if (modifier->GetNode() && modifier->GetNode() != bead) continue;
-        KVX::IObject* body = CurrentRun().Load(ComposeBodyId(target.componentId, bead->GetId()));
-        if (body == nullptr) continue;
-        // Only the root's own beads are seen along one path alone, and can take the change themselves.
-        auto* ownBody = target.path.IsEmpty() ? dynamic_cast<VelkorBrep*>(body) : nullptr;
-        AddOverride(modifier, target.BodyPath(bead->GetId()), ownBody);
+    if (const auto nodeId = NodeIdOf(modifier)) {
+        ApplyToBody(modifier, target, *nodeId);
+    } else {
+        for (const auto bead : TUxVlkUtils::GetWeldBodies(&weldment)) ApplyToBody(modifier, target, bead->GetId());
     }
+}
+
+void VelkorAssembly::ApplyToBody(RSeRef<UCxDesignViewOccModifier> modifier, const OverrideTarget& target,
+                                 std::uint32_t nodeId) {
+    // Views change sketches and work features too, and they remember bodies that have been cut away since.
+    if (!DeliversBody(target.componentId, nodeId)) return;
+
+    // Only the root's own bodies are seen along one path alone, and can take the change themselves.
+    auto* ownBody = target.path.IsEmpty() ? FindObject<VelkorBrep>(ComposeBodyId(Id(), nodeId)) : nullptr;
+    AddOverride(modifier, target.BodyPath(nodeId), ownBody);
 }
 
 void VelkorAssembly::AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody) {

@@ -1,10 +1,12 @@
 #include "export_kit/TUxAssemblyUtils.h"
+#include "geometry/brep/VelkorBrep.h"
 #include "geometry/style/StyleCreation.h"
 #include "host/assembly/AMxGrUtil.h"
 #include "host/assembly/AMxPathUtil.h"
 #include "host/assembly/RDxOccurrenceUtil.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "kvx/api/IFile.h"
+#include "kvx/api/IPolygonMesh.h"
 #include "producer/core/Lookup.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/RunRegistries.h"
@@ -12,6 +14,7 @@
 #include "structure/assembly/BodyId.h"
 #include "structure/assembly/VelkorAssembly.h"
 #include "structure/assembly/WalkState.h"
+#include "structure/part/VelkorPart.h"
 
 namespace {
 
@@ -83,6 +86,16 @@ std::optional<VelkorAssembly::OverrideTarget> VelkorAssembly::FindTarget(const R
     return OverrideTarget{.path = std::move(ids), .componentId = std::move(*componentId)};
 }
 
+bool VelkorAssembly::DeliversBody(const KVX::UTF8String& componentId, std::uint32_t number) {
+    if (const auto* part = FindObject<VelkorPart>(componentId)) {
+        const auto [numbers, isNew] = bodyNumbersByPart_.try_emplace(componentId);
+        if (isNew) numbers->second = part->BodyNumbers();
+        return numbers->second.contains(number);
+    }
+    const KVX::UTF8String bodyId = ComposeBodyId(componentId, number);
+    return FindObject<VelkorBrep>(bodyId) != nullptr || FindObject<KVX::IPolygonMesh>(bodyId) != nullptr;
+}
+
 void VelkorAssembly::CollectOverrides() {
     if (isRoot_) {
         ViewStack entered;
@@ -90,6 +103,7 @@ void VelkorAssembly::CollectOverrides() {
     }
     visibilityOverrides_.assign(visibilityMap_.begin(), visibilityMap_.end());
     visibilityMap_.clear();
+    bodyNumbersByPart_.clear();
     CollectTransformOverrides();
 }
 
@@ -115,8 +129,9 @@ void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX:
     if (PathEntry inner; FindPathEntry(path, inner)) {
         // A sub-assembly has replaced the body already, so its replacement is what must be hidden.
         KVX::IdSet remapped;
-        for (std::size_t i = 0; i < path.Size() - inner.path.Size(); ++i)
+        for (std::size_t i = 0; i < path.Size() - inner.path.Size(); ++i) {
             remapped.AddWithoutUniquenessCheck(path.At(i));
+        }
         remapped.AddWithUniquenessCheck(inner.value);
         visibilityMap_[remapped] = false;
         if (bool* visible = Lookup(visibilityMap_, path)) *visible = false;

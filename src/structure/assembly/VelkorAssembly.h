@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -123,6 +124,7 @@ private:
     InstanceAppearance ComputeInstanceAppearance(const RDxOccurrencePath& path);
     KVX::IdSet NetStylesOf(const RDxOccurrencePath& path);
     std::optional<OverrideTarget> FindTarget(const RDxOccurrencePath& path) const;
+    bool DeliversBody(const KVX::UTF8String& componentId, std::uint32_t number);
     void CollectOverrides();
     void CollectTransformOverrides();
     void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId);
@@ -135,6 +137,7 @@ private:
                                 const RDxOccurrencePath& path, const OverrideTarget& target);
     void ApplyToWeldBeads(const FWxSceneDoc& weldment, RSeRef<UCxDesignViewOccModifier> modifier,
                           const OverrideTarget& target);
+    void ApplyToBody(RSeRef<UCxDesignViewOccModifier> modifier, const OverrideTarget& target, std::uint32_t nodeId);
     void AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody = nullptr);
 
     // BodyOverrides.cpp
@@ -172,5 +175,9 @@ private:
 
     /// Becomes `visibilityOverrides_` at the end of the walk.
     std::map<KVX::IdSet, bool> visibilityMap_;
+
+    /// Of the parts whose bodies have been asked about. Kept until the end of the walk.
+    std::unordered_map<KVX::UTF8String, std::unordered_set<std::uint32_t>> bodyNumbersByPart_;
+
     std::unordered_set<std::wstring> reportedMissingFiles_;
 };

@@ -1,6 +1,7 @@
 // The children that carry a part's exact geometry: B-reps, and the geometric sets of surface groups.
 
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "geometry/brep/PersistentIds.h"
@@ -22,6 +23,11 @@ std::uint32_t BodyNumberOf(const TUxBodyExportInfo& record) {
     return record.bodyNumber == 0 && record.bodyNode != nullptr ? record.bodyNode->GetId() : record.bodyNumber;
 }
 
+/// Whether the surface group that begins with `first` becomes a geometric set. If not, `first` alone is delivered.
+bool BecomesGeometricSet(const TUxBodyExportInfo& first) {
+    return first.groupFlag || CurrentOptions().GetExportGeometricSetsForIndividualSurfaces();
+}
+
 KVX::UTF8String VersionPersistentIdOf(const TUxBodyExportInfo& record) {
     return KVX::StringUtil::FromUnsignedlong(record.bodyNumber, "%lu");
 }
@@ -37,6 +43,18 @@ GeometryType GeometryTypeOf(const TUxBodyExportInfo& record, bool weldment) {
 
 }  // namespace
 
+std::unordered_set<std::uint32_t> VelkorPart::BodyNumbers() const {
+    std::unordered_set<std::uint32_t> numbers;
+    for (const TUxBodyExportInfo& record : bodies_) numbers.insert(BodyNumberOf(record));
+    for (const SurfaceGroup& group : surfaceGroups_) {
+        for (const TUxBodyExportInfo& record : group) {
+            if (record.body) numbers.insert(BodyNumberOf(record));
+            if (!BecomesGeometricSet(group.front())) break;
+        }
+    }
+    return numbers;
+}
+
 VelkorPart::NewChild VelkorPart::CreateBodyChild(ChildIndex index) { return CreateBrep(bodies_.at(index.local)); }
 
 VelkorPart::NewChild VelkorPart::CreateSurfaceGroupChild(ChildIndex index) {
@@ -44,7 +62,7 @@ VelkorPart::NewChild VelkorPart::CreateSurfaceGroupChild(ChildIndex index) {
     if (group.empty()) return nullptr;
 
     const TUxBodyExportInfo& first = group.front();
-    if (!first.groupFlag && !CurrentOptions().GetExportGeometricSetsForIndividualSurfaces()) return CreateBrep(first);
+    if (!BecomesGeometricSet(first)) return CreateBrep(first);
 
     const KVX::UTF16String label(first.groupName);
     VelkorGeometricSet::Content content{.label = label,

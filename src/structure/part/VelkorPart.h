@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "export_kit/TUxBodyExportInfo.h"
@@ -37,6 +38,9 @@ public:
 
     /// Takes the records whose body has a lump, and counts the children anew. Does nothing with an empty list.
     void SetBodies(const std::vector<TUxBodyExportInfo>& records);
+
+    /// The numbers of the bodies that become B-reps where B-reps are delivered. Makes no child.
+    std::unordered_set<std::uint32_t> BodyNumbers() const;
 
     std::size_t ChildCount() const override { return children_.size(); }
     KVX::PartChildId Child(std::size_t index) override;

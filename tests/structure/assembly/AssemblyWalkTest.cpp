@@ -201,6 +201,16 @@ TEST_F(AssemblyWalk, ChildrenAreInstancesThenOverridesThenClientGraphics) {
                 ElementsAre("Bolt:1", "Clamp:1", "", "ClientFeature0", "ClientFeature1"));
 }
 
+TEST_F(AssemblyWalk, ClientGraphicsLieInTheSpaceOfTheirOwnAssembly) {
+    ClientGraphicsBuilder(clamp).Place(Translation(0, 0, 3)).Add(UnitTriangle());
+    frame.Place(clamp).Place(clamp, Translation(10, 0, 0));
+
+    const Graph graph = Produce(frame, {.on = {&Options::SetExportClientGraphics}});
+
+    EXPECT_THAT(graph.Labels<KVX::IPolygonMesh>(), ElementsAre("ClientFeature0"));
+    EXPECT_THAT(PlacedBoxes(graph), ElementsAre("(0, 0, 3) to (1, 1, 3)", "(10, 0, 3) to (11, 1, 3)"));
+}
+
 TEST_F(AssemblyWalk, ClientGraphicsDoNotTakeTheIdOfAnInstance) {
     ClientGraphicsBuilder(frame).Add(UnitTriangle());
     const Settings settings{.on = {&Options::SetExportClientGraphics}};

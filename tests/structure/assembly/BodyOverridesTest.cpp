@@ -92,6 +92,16 @@ TEST_F(BodyOverrides, AFeatureOverrideNamesTheReplacedBodyAndItsReplacement) {
     EXPECT_NE(graph.Load<KVX::IBrep>(bodyId).PersistentIDsMap(), nullptr);
 }
 
+TEST_F(BodyOverrides, ASurfaceThatIsNotDeliveredIsNotReplaced) {
+    plate.AddSurface(L"Skin", Box({1, 1, 1}));
+    frame.OverrideBody({frame.Add(plate)}, plate.AddSurface(L"Web", Box({2, 2, 2})), Box({2, 2, 1}));
+    const Settings::Setter allSurfaces = &Options::SetExportGeometricSetsForIndividualSurfaces;
+
+    EXPECT_THAT(Produce(frame, {.on = {kUnderAssembly}}).All<KVX::IAssemblyFeatureOverride>(), SizeIs(1));
+    EXPECT_THAT(Produce(frame, {.on = {kUnderAssembly}, .off = {allSurfaces}}).All<KVX::IAssemblyFeatureOverride>(),
+                IsEmpty());
+}
+
 TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) {
     const Occurrence inner = clamp.Add(plate);
     const Occurrence outer = frame.Add(clamp, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
@@ -129,6 +139,16 @@ TEST_F(BodyOverrides, AMeshHidesTheBodyOrTheInnerMeshThatItReplaces) {
     }
     const Graph graph = Produce(frame, {.geometry = kBrepsAndBodyMeshes, .on = {kUnderAssembly}});
     EXPECT_THAT(OverridesOf(graph, graph.Find<KVX::IAssembly>("Clamp")), ElementsAre("Plate:1/Solid1 hidden"));
+}
+
+TEST_F(BodyOverrides, AViewFurtherOutReachesTheReplacementInASubAssembly) {
+    const std::uint32_t number = Cut(clamp, {clamp.Add(plate)}, 3)->GetLeafBodyNodeIds(false, false).at(0);
+    const RSeRef<RDxNode> replacement = clamp.Document().GetFragment().GetNode(number, /*includeExcluded=*/false);
+    DesignViewBuilder(frame, L"Master").Colour({{frame.Add(clamp)}, replacement}, Red(frame));
+
+    EXPECT_THAT(OverridesOf(Produce(frame, {.geometry = kBodyMeshes, .on = {kUnderAssembly}})),
+                ElementsAre("Clamp:1/Solid1 red"));
+    EXPECT_THAT(OverridesOf(Produce(frame)), IsEmpty());
 }
 
 TEST_F(BodyOverrides, AReplacementLooksAsTheReplacedBodyWould) {

@@ -85,6 +85,20 @@ TEST_F(OccurrenceOverrides, ModifiersOfWhatIsNotDeliveredAreSkipped) {
     EXPECT_THAT(OverridesOf(Produce(frame)), IsEmpty());
 }
 
+TEST_F(OccurrenceOverrides, ABodyIsOverriddenExactlyWhenItsDefinitionDeliversIt) {
+    for (const wchar_t* name : {L"Skin", L"Web"}) {
+        view.Hide({{left, inPlate}, plate.AddSurface(name, Box({1, 1, 1})).Node()});
+    }
+    // A part of which nothing is left keeps its shared definition, body and all.
+    const Occurrence consumed = frame.Add(bolt);
+    frame.OverrideBody({consumed}, bolt.Body(0), nullptr);
+    view.Hide({{consumed}, bolt.Body(0).Node()});
+
+    EXPECT_EQ(Produce(frame).Root<KVX::IAssembly>().VisibilityOverrideCount(), 3U);
+    EXPECT_THAT(OverridesOf(Produce(frame, {.off = {&Options::SetExportGeometricSetsForIndividualSurfaces}})),
+                UnorderedElementsAre("Clamp:1/Plate:1/Skin hidden", "Bolt:1/Solid1 hidden"));
+}
+
 TEST_F(OccurrenceOverrides, APatternSwitchesTheMembersThatNoModifierNames) {
     view.Show({{left, clamp.At(1)}})
         .HidePattern({left}, bolts)

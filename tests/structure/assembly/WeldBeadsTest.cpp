@@ -90,6 +90,7 @@ TEST_F(WeldBeads, AWeldmentWithoutBeadsGetsAPartOnlyAmongMeshes) {
 
 TEST_F(WeldBeads, TheRootsViewReachesBeadsFurtherDownByOverrides) {
     DesignViewBuilder(frame, L"Master")
+        .Hide({{placed, stand.Welds()}, failed.Node()})
         .Hide({{placed, stand.Welds()}, last.Node()})
         .Colour({{placed, stand.Welds()}}, Green(frame));
 
