@@ -9,7 +9,6 @@
 /// One side of a constraint: geometry of an occurrence, or of the assembly itself.
 class RDxAssyConstraintOperand {
 public:
-    RDxAssyConstraintOperand() = default;
     RDxAssyConstraintOperand(RSeRef<RDxComponentInstance> instance, RSeRef<RDxGeometry3> geometry)
         : instance_(instance), geometry_(geometry) {}
 
