@@ -10,6 +10,7 @@
 #include "geometry/style/StyleIds.h"
 #include "geometry/style/VelkorStyle.h"
 #include "host/assets/FWxRenderingStyle.h"
+#include "kvx/api/ObjectUtil.h"
 #include "kvx/material/LumoraToCommonUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/Mapping.h"
@@ -54,25 +55,42 @@ std::optional<KVX::Color> AverageColor(const FWxRenderingStyle& hostStyle) {
     return KVX::Color(double{average.r}, double{average.g}, double{average.b}, double{average.a});
 }
 
-/// False, with nothing registered, when the host style has no asset or its asset yields no texture.
-bool CreateCommonTextureStyle(const FWxRenderingStyle& hostStyle, const KVX::UTF8String& id, KVX::IdSet* textureIds) {
+/// The framework's own style for a textured appearance, with its textures registered. Null when the host style has no
+/// asset or its asset yields no texture.
+std::unique_ptr<KVX::RenderStyle> ConvertWithTextures(const FWxRenderingStyle& hostStyle) {
     const FBxLumoraAssetPtr asset = hostStyle.GetLumoraAsset(FWxRenderingStyle::kLoadAsset);
-    if (asset.IsNull()) return false;
+    if (asset.IsNull()) return nullptr;
+
     auto style = std::make_unique<KVX::RenderStyle>();
     KVX::TextureList textures;
     KVX::LumoraToCommonUtil::ToCommonTexture(*asset.GetTarget(), *style, textures);
-    if (textures.empty()) return false;
+    if (textures.empty()) return nullptr;
+
+    for (auto& texture : textures) {
+        // Styles that show one image share its texture.
+        if (!IsRegistered(texture->Id())) Register(std::move(texture));
+    }
+    return style;
+}
+
+/// False, with nothing registered, when the appearance has no textures to show.
+bool CreateCommonTextureStyle(const FWxRenderingStyle& hostStyle, const KVX::UTF8String& id) {
+    auto style = ConvertWithTextures(hostStyle);
+    if (!style) return false;
 
     style->SetId(id);
     if (const auto average = AverageColor(hostStyle)) style->SetDiffuseColor(*average);
-    for (auto& texture : textures) {
-        const KVX::UTF8String textureId = texture->Id();
-        if (textureIds != nullptr) textureIds->AddWithUniquenessCheck(textureId);
-        // Styles that show one image share its texture.
-        if (!IsRegistered(textureId)) Register(std::move(texture));
-    }
     Register(std::move(style));
     return true;
+}
+
+/// Every user of a style lists its textures, so that no texture set depends on who came first.
+void ListTextures(const FWxRenderingStyle& hostStyle, const KVX::UTF8String& id, KVX::IdSet& textureIds) {
+    for (const KVX::UTF8String& textureId : KVX::ObjectUtil::TextureIds(*CurrentRun().Load(id))) {
+        // Like a style, a texture that the consumer has disposed comes back with its next user.
+        if (!IsRegistered(textureId)) ConvertWithTextures(hostStyle);
+        textureIds.AddWithUniquenessCheck(textureId);
+    }
 }
 
 void CreateHostStyle(FWxRenderingStyle& hostStyle, const KVX::UTF8String& id) {
@@ -90,11 +108,14 @@ void CreateLineStyle(const GRxColor& rgba, GRxLineStyle lineStyle, KVX::UTF8Stri
 }
 
 bool CreateRenderingStyle(FWxRenderingStyle* hostStyle, KVX::UTF8String& id, KVX::IdSet* textureIds) {
-    if (!MakeAssetStyleId(hostStyle, id) || IsRegistered(id)) return false;
+    if (!MakeAssetStyleId(hostStyle, id)) return false;
+
+    const bool isNew = !IsRegistered(id);
     const bool wantsTextures = hostStyle->UsesTextures() && CurrentRun().IsCommonTextureRequested();
     // The caller hands the id out in any case, so an appearance whose textures are lost still needs a style.
-    if (!wantsTextures || !CreateCommonTextureStyle(*hostStyle, id, textureIds)) CreateHostStyle(*hostStyle, id);
-    return true;
+    if (isNew && !(wantsTextures && CreateCommonTextureStyle(*hostStyle, id))) CreateHostStyle(*hostStyle, id);
+    if (wantsTextures && textureIds != nullptr) ListTextures(*hostStyle, id, *textureIds);
+    return isNew;
 }
 
 KVX::IdSet RenderingStyleSet(FWxRenderingStyle* hostStyle, KVX::IdSet* textureIds) {

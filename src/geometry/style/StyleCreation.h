@@ -14,8 +14,8 @@ void CreateColorStyle(const GRxColor& rgba, KVX::UTF8String& id);
 /// A line style shares the id of its colour, so the first style of a colour decides the curve font of all.
 void CreateLineStyle(const GRxColor& rgba, GRxLineStyle lineStyle, KVX::UTF8String& id);
 
-/// True when this call made the style. The textures that it registers with the style are added to `textureIds`, unless
-/// that is null. A null host style leaves `id` untouched.
+/// True when this call made the style. The style's common textures are added to `textureIds`, unless that is null,
+/// also when the style was there already. A null host style leaves `id` untouched.
 bool CreateRenderingStyle(FWxRenderingStyle* hostStyle, KVX::UTF8String& id, KVX::IdSet* textureIds);
 
 /// Creates the style in the same way, and answers the set of its one id; an empty set for null.

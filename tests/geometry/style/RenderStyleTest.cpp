@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "builders/Appearances.h"
+#include "builders/DesignViewBuilder.h"
 #include "builders/Host.h"
 #include "geometry/style/FaceStyles.h"
 #include "geometry/style/ItemStyles.h"
@@ -16,7 +17,11 @@
 #include "host/scene/SMxColorPrimAttr.h"
 #include "host/scene/SMxDisplayList.h"
 #include "host/scene/SMxLineStylePrimAttr.h"
+#include "kvx/api/IAssembly.h"
+#include "kvx/api/IInstance.h"
+#include "kvx/api/IPart.h"
 #include "kvx/api/ITexture.h"
+#include "kvx/api/ObjectUtil.h"
 #include "kvx/api/StringUtil.h"
 #include "kvx/material/ILumoraRenderStyle.h"
 #include "producer/core/ExtensionDataTypeIds.h"
@@ -197,6 +202,29 @@ TEST_F(RenderStyle, CommonTexturesAreRegisteredOncePerImage) {
         EXPECT_EQ(Ask(*style, &IRenderStyle::DiffuseTexture), texture.Id());
         EXPECT_EQ(Ask(*style, &IRenderStyle::DiffuseColor), Color(128, 128, 128, 255));
     }
+}
+
+TEST_F(RenderStyle, EveryPartThatShowsACommonTextureListsItWhoeverMadeTheStyle) {
+    // The view of the first body makes the style before any part's geometry does.
+    samples::DesignViewBuilder(part_, L"Review").Colour(part_.Body(0).Node(), Chequer(L"Tiles"));
+    part_.AddBox({1, 1, 1}).Body(1).Colour(Chequer(L"Tiles"));
+    auto& other = host_.NewPart(LR"(C:\work\Other.vkp)").AddBox({1, 1, 1});
+    other.Body(0).FaceColour(0, samples::Textured(other, L"Tiles", "chequer.png", {{0, 0, 0, 1}}));
+    auto& frame = host_.NewAssembly(LR"(C:\work\Frame.vka)").Place(part_).Place(other);
+    const Production run(frame, {.filter = {.pmiAndViews = true}, .typeIds = {kCommonTextureConsumerTypeId}});
+    const auto texturesOfPart = [&](std::size_t index) {
+        const auto& instance = run.Load<KVX::IInstance>(run.Root<KVX::IAssembly>().Child(index).Id());
+        auto& part = run.Load<KVX::IPart>(instance.ChildId().Id());
+        KVX::ObjectUtil::ChildIds(part);
+        return part.TextureSet();
+    };
+
+    const KVX::IdSet textures = texturesOfPart(0);
+    ASSERT_EQ(textures.Size(), 1U);
+    run.Producer().Dispose(textures.At(0));
+
+    EXPECT_EQ(texturesOfPart(1), textures);
+    run.Check();
 }
 
 TEST_F(RenderStyle, AnAppearanceThatYieldsNoCommonTextureStillLoads) {
