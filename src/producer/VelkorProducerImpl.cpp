@@ -8,6 +8,17 @@
 #include "producer/file/VelkorFile.h"
 #include "producer/file/VelkorReferenceFile.h"
 
+namespace {
+
+void ClearRegistries() {
+    ClearInstanceIds();
+    ClearPathRegistry();
+    ClearDocumentLengthUnits();
+    ClearComponentFileIds();
+}
+
+}  // namespace
+
 VelkorProducerImpl::VelkorProducerImpl(FWxSceneDoc* doc, VelkorProducerOptions* options)
     : VelkorProducerImplBase(options), document_(doc) {}
 
@@ -17,10 +28,7 @@ VelkorProducerImpl::~VelkorProducerImpl() {
 
     SetCurrentProducerImpl(nullptr);
     DestroyObjects();
-    ClearInstanceIds();
-    ClearPathRegistry();
-    ClearDocumentLengthUnits();
-    ClearComponentFileIds();
+    ClearRegistries();
     ResetLabelCounters();
 }
 
@@ -42,6 +50,8 @@ void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptio
     events_ = events;
     pmiEnabled_ = filter != nullptr && filter->pmiAndViews;
     structureOnly_ = filter != nullptr && filter->structureOnly;
+    // The run that this one displaces may still live, and its entries name objects that this one does not have.
+    ClearRegistries();
     SetCurrentProducerImpl(this);
 
     if (GetOptions()->ExportIFileOnly()) {

@@ -93,6 +93,18 @@ TEST(Producer, OnlyTheCurrentOneTakesTheProcessStateWithIt) {
     EXPECT_EQ(GetCurrentProducerImpl(), nullptr);
 }
 
+TEST(Producer, TakesOverNothingFromTheRunThatItDisplaces) {
+    Host host;
+    auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)").Place(host.NewPart(LR"(C:\work\Bolt.vkp)"));
+    const Settings withFiles{.on = {&Options::SetProduceFileForComponent}};
+    const Production displaced(frame, withFiles);
+
+    const Graph graph = Produce(frame, withFiles);
+
+    EXPECT_THAT(graph.Labels<KVX::IFile>(), ElementsAre("Frame", "Bolt"));
+    EXPECT_EQ(DocumentLengthUnits().size(), 2U);
+}
+
 TEST(Producer, ARunThatHasBeenDisplacedThrowsWhereItWouldHaveToBuild) {
     Host host;
     auto& bolt = host.NewPart(LR"(C:\work\Bolt.vkp)").AddBox({1, 1, 4});
