@@ -3,13 +3,20 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 
+#include "export_kit/TUxCommonUtils.h"
 #include "host/assembly/AMxAssmDoc.h"
 #include "host/document/FWxSceneDoc.h"
 #include "host/document/RDxOccurrenceUFRxUtil.h"
 #include "host/document/UFRxRep.h"
 #include "system/SysString.h"
+
+KVX::UTF16String DocumentPath(const FWxSceneDoc* document) {
+    const std::wstring path = TUxCommonUtils::GetDocFilePath(document);
+    return KVX::UTF16String(path.empty() ? TUxCommonUtils::GetDocFileName(document) : path);
+}
 
 void GuidToUtf8String(const GUID& guid, KVX::UTF8String& out) {
     constexpr int kCapacity = 64;

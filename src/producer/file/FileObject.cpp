@@ -1,8 +1,7 @@
 #include "producer/file/FileObject.h"
 
-#include <string>
+#include <utility>
 
-#include "export_kit/TUxCommonUtils.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/Lookup.h"
 #include "producer/file/FileTimes.h"
@@ -22,11 +21,6 @@ KVX::IsValueSpecifiedEnum FileObject::ModificationTime(KVX::Time& time) const {
 }
 
 KVX::FileChildId FileObject::ChildId(std::size_t index) const { return CheckedAt(children_, index); }
-
-KVX::UTF16String FileObject::PathOf(const FWxSceneDoc* document) {
-    const std::wstring path = TUxCommonUtils::GetDocFilePath(document);
-    return KVX::UTF16String(path.empty() ? TUxCommonUtils::GetDocFileName(document) : path);
-}
 
 KVX::UTF8String FileObject::IdOfName(const KVX::UTF16String& path) {
     return KVX::UTF8String(KVX::StringUtil::ExtractFileName(path)).ToUpper();

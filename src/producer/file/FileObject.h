@@ -8,8 +8,6 @@
 #include "kvx/api/ChildId.h"
 #include "kvx/api/IFile.h"
 
-class FWxSceneDoc;
-
 /// What every kind of file answers alike. The modification time is read once, at construction.
 class FileObject : public KVX::IFile {
 public:
@@ -29,9 +27,6 @@ protected:
     FileObject(KVX::UTF8String id, KVX::UTF16String path, bool isRoot);
 
     const KVX::UTF16String& Path() const { return path_; }
-
-    /// The document's path, or its name while it has never been saved; empty without a document.
-    static KVX::UTF16String PathOf(const FWxSceneDoc* document);
 
     /// The file name with its extension, in upper case.
     static KVX::UTF8String IdOfName(const KVX::UTF16String& path);

@@ -7,6 +7,7 @@
 #include "kvx/api/StringUtil.h"
 #include "producer/core/ChangeKeyUtil.h"
 #include "producer/core/CurrentRun.h"
+#include "producer/core/DocumentIds.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/Units.h"
 #include "producer/file/NotificationData.h"
@@ -31,7 +32,9 @@ void AppendDisplayLengthUnit(KVX::UTF8String& key, const KVX::IUnit& units) {
 }  // namespace
 
 VelkorFile::VelkorFile(FWxSceneDoc* document, const KVX::EventManager* events)
-    : FileObject(IdOfName(PathOf(document)), PathOf(document), /*isRoot=*/true), document_(document), events_(events) {
+    : FileObject(IdOfName(DocumentPath(document)), DocumentPath(document), /*isRoot=*/true),
+      document_(document),
+      events_(events) {
     if (document == nullptr) return;
     SetDisplayLengthUnit(DocumentLengthUnit(document));
     notification_ = ReadNotificationData(*document);
@@ -76,6 +79,7 @@ KVX::IsValueSpecifiedEnum VelkorFile::ChangeKey(KVX::SnapshotVersionEnum version
         ChangeKeyUtil::AppendObjectKey(this, key, version);
         ChangeKeyUtil::AppendAttributeSetsKey(this, key, version);
         ChangeKeyUtil::AppendUnitKey(this, key, version);
+        ChangeKeyUtil::AppendFileProperties(key, FileProperties());
         ChangeKeyUtil::AppendULong(key, ChildCount());
         ChangeKeyUtil::AppendSortedChildIds(key, this);
         AppendDisplayLengthUnit(key, *this);

@@ -9,6 +9,8 @@
 #include "producer/core/INamedFile.h"
 #include "producer/file/FileObject.h"
 
+class FWxSceneDoc;
+
 /// The root of the object graph, or the file that wraps one component of an assembly.
 class VelkorFile final : public FileObject, public INamedFile {
 public:

@@ -8,13 +8,14 @@
 #include "host/document/FWxSceneDoc.h"
 #include "host/document/UFRxRep.h"
 #include "producer/core/CurrentRun.h"
+#include "producer/core/DocumentIds.h"
 
 VelkorReferenceFile::VelkorReferenceFile(FWxSceneDoc* document, const KVX::UTF16String& path,
                                          const VelkorReferenceFile* parent)
     : FileObject(ComposeId(parent, path), path, /*isRoot=*/false), document_(document) {}
 
 VelkorReferenceFile::VelkorReferenceFile(FWxSceneDoc* document, bool isRoot, const VelkorReferenceFile* parent)
-    : FileObject(ComposeId(isRoot ? nullptr : parent, PathOf(document)), PathOf(document), isRoot),
+    : FileObject(ComposeId(isRoot ? nullptr : parent, DocumentPath(document)), DocumentPath(document), isRoot),
       document_(document) {}
 
 KVX::UTF8String VelkorReferenceFile::ComposeId(const VelkorReferenceFile* parent, const KVX::UTF16String& path) {

@@ -5,6 +5,7 @@
 
 #include "producer/file/FileObject.h"
 
+class FWxSceneDoc;
 class UFRxRep;
 
 /// A file in the tree of the files that a document refers to. A file that is referred to from several places has one

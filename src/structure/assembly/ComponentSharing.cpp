@@ -1,6 +1,6 @@
 #include <fmt/xchar.h>
 
-#include "export_kit/TUxCommonUtils.h"
+#include "producer/core/DocumentIds.h"
 #include "producer/core/Lookup.h"
 #include "structure/assembly/VelkorAssembly.h"
 #include "structure/part/VelkorPart.h"
@@ -9,12 +9,6 @@ namespace {
 
 /// The number that the next variant of a name gets, by the name in lower case.
 KVX::IndexedMap<KVX::UTF16String, std::uint32_t> gUniqueFileNames;
-
-/// Documents that have never been saved have no path, and only their names tell them apart.
-KVX::UTF16String PathOf(const FWxSceneDoc& document) {
-    const std::wstring path = TUxCommonUtils::GetDocFilePath(&document);
-    return path.empty() ? KVX::UTF16String(TUxCommonUtils::GetDocFileName(&document)) : KVX::UTF16String(path);
-}
 
 /// "Bolt.vkp" becomes "Bolt_1.vkp". A name without a dot counts as all extension.
 KVX::UTF16String Numbered(const std::wstring& name, std::uint32_t number) {
@@ -33,7 +27,7 @@ void VelkorAssembly::ResetComponentNames() {
 
 KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info,
                                                       bool& sameName) {
-    const KVX::UTF16String path = PathOf(document);
+    const KVX::UTF16String path = DocumentPath(&document);
     KVX::UTF16String name;
     const bool isNew = ResolveComponentName(name, path, info);
     sameName = name == path;
