@@ -105,6 +105,12 @@ SketchGeometry VelkorSketchExporter::ExportSketch(const VelkorSketch& sketch) {
     return std::move(current.Geometry());
 }
 
+void VelkorSketchExporter::CreateStyles() {
+    if (stylesCreated_) return;
+    for (const SketchRecord& record : records_) GetSketchGeometries(record.node, record.scenePath);
+    stylesCreated_ = true;
+}
+
 bool VelkorSketchExporter::AddSketchNode(RSeRef<SMxSceneNode> node, const SMxScenePath& path, bool visible) {
     records_.push_back({.node = node, .scenePath = path, .visible = visible});
     return true;
@@ -155,8 +161,11 @@ auto VelkorSketchExporter::ExportNurbCurve3d(const OxGeNurbCurve3d& curve, const
 
 auto VelkorSketchExporter::ExportPoint(const OxGePoint3d& point, const OxGeMatrix3d& transform, const GRxColor& color)
     -> Status {
+    const KVX::UTF8String styleId = UseColor(color);
+    if (current_ == nullptr) return Status::kSkipped;
+
     const OxGePoint3d local = SketchLocalTransform(transform) * point;
-    Deliver(std::make_unique<VelkorPoint>(current_->NextId("Point"), local.x, local.y, local.z), color,
+    Deliver(std::make_unique<VelkorPoint>(current_->NextId("Point"), local.x, local.y, local.z), styleId,
             current_->Geometry().pointIds);
     return Status::kExported;
 }
@@ -164,8 +173,11 @@ auto VelkorSketchExporter::ExportPoint(const OxGePoint3d& point, const OxGeMatri
 auto VelkorSketchExporter::AddCurve(CurveDataPtr data, const GRxColor& color) -> Status {
     if (!data) return Status::kSkipped;
     // Only for curves does the host's second value mean "no colour" as well; a point gets a style for it.
-    Deliver(std::make_unique<VelkorCurve>(current_->NextId("Curve"), std::move(data)),
-            color == GRxColor::notAColor2 ? GRxColor::notAColor : color, current_->Geometry().curveIds);
+    const KVX::UTF8String styleId = UseColor(color == GRxColor::notAColor2 ? GRxColor::notAColor : color);
+    if (current_ == nullptr) return Status::kSkipped;
+
+    Deliver(std::make_unique<VelkorCurve>(current_->NextId("Curve"), std::move(data)), styleId,
+            current_->Geometry().curveIds);
     return Status::kExported;
 }
 
@@ -176,20 +188,23 @@ auto VelkorSketchExporter::AddCurveWithReference(CurveDataPtr data, const GRxCol
     return status;
 }
 
+KVX::UTF8String VelkorSketchExporter::UseColor(const GRxColor& color) {
+    if (color == GRxColor::notAColor) return {};
+    KVX::UTF8String styleId;
+    CreateColorStyle(color, styleId);
+    styleSink_->AddWithUniquenessCheck(styleId);
+    return styleId;
+}
+
 template <typename Object>
-void VelkorSketchExporter::Deliver(std::unique_ptr<Object> object, const GRxColor& color, KVX::IdSet& ids) {
+void VelkorSketchExporter::Deliver(std::unique_ptr<Object> object, const KVX::UTF8String& styleId, KVX::IdSet& ids) {
     object->SetLengthUnit(kModelLengthUnit);
     object->SetDisplayLengthUnit(lengthUnit_);
-    if (color != GRxColor::notAColor) {
-        KVX::UTF8String styleId;
-        CreateColorStyle(color, styleId);
-        object->AddStyle(styleId);
-        styleSink_->AddWithUniquenessCheck(std::move(styleId));
-    }
+    if (!styleId.IsEmpty()) object->AddStyle(styleId);
     // The counter has made the id unique, so a long list need not be indexed.
     ids.AddWithoutUniquenessCheck(Register(std::move(object)).Id());
 }
 
 OxGeMatrix3d VelkorSketchExporter::SketchLocalTransform(const OxGeMatrix3d& transform) const {
-    return current_->Localize(transform);
+    return current_ != nullptr ? current_->Localize(transform) : transform;
 }

@@ -30,6 +30,9 @@ public:
     /// Registers the sketch's curves and points, in the sketch's own coordinates. One counter numbers both.
     SketchGeometry ExportSketch(const VelkorSketch& sketch);
 
+    /// Puts the styles of all sketches into the style sink, and makes neither curves nor points.
+    void CreateStyles();
+
     /// The units in which the document shows its values.
     KVX::UnitTypeEnum AngleUnit() const { return angleUnit_; }
     KVX::UnitTypeEnum LengthUnit() const { return lengthUnit_; }
@@ -58,15 +61,19 @@ private:
     /// Also records the curve's id path for the host geometry, by which annotations find it.
     Status AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference);
 
-    /// Gives a curve or a point its units and, unless `color` is `notAColor`, its style, and registers it.
+    /// Creates the colour's style, adds it to the sink and answers its id; an empty one for `notAColor`.
+    KVX::UTF8String UseColor(const GRxColor& color);
+
+    /// Gives a curve or a point its units and, unless `styleId` is empty, its style, and registers it.
     template <typename Object>
-    void Deliver(std::unique_ptr<Object> object, const GRxColor& color, KVX::IdSet& ids);
+    void Deliver(std::unique_ptr<Object> object, const KVX::UTF8String& styleId, KVX::IdSet& ids);
 
     /// From the space that `transform` starts in to that of the current sketch.
     OxGeMatrix3d SketchLocalTransform(const OxGeMatrix3d& transform) const;
 
     std::vector<SketchRecord> records_;
-    CurrentSketch* current_ = nullptr;
+    CurrentSketch* current_ = nullptr;  ///< A walk without one makes only styles.
+    bool stylesCreated_ = false;
     KVX::UnitTypeEnum angleUnit_;
     KVX::UnitTypeEnum lengthUnit_;
     std::shared_ptr<KVX::IdSet> styleSink_;

@@ -49,11 +49,9 @@ void VelkorAssembly::CollectClientGraphics() {
 }
 
 void VelkorAssembly::AddSketches() {
-    const auto exporter =
-        std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet{}, StyleSink(), TUxViewTypeEnum::kActiveView);
-    exporter->Export();
+    CollectSketches(TUxViewTypeEnum::kActiveView);
     std::vector<std::unique_ptr<KVX::IObject>> sketches;
-    exporter->CreateSketches(sketches, Id());
+    sketchExporter_->CreateSketches(sketches, Id());
     for (auto& sketch : sketches) children_.push_back(KVX::AssemblyChildId::Create(Register(std::move(sketch))));
 }
 

@@ -54,6 +54,7 @@ void VelkorAssembly::TransformOverride(std::size_t index, KVX::IdSet& path, KVX:
 KVX::IsValueSpecifiedEnum VelkorAssembly::ChangeKey(KVX::SnapshotVersionEnum version, KVX::UTF8String& key) {
     const bool hasKey = version != KVX::SnapshotVersionEnum::kVersion1;
     if (hasKey) {
+        CreateSketchStyles();
         ChangeKeyUtil::AppendComponentKey(this, key, version);
         ChangeKeyUtil::AppendULong(key, ChildCount());
         ChangeKeyUtil::AppendSortedChildIds(key, this);

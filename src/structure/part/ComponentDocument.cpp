@@ -14,7 +14,7 @@
 #include "producer/core/Labels.h"
 #include "producer/core/RunRegistries.h"
 
-KVX::UTF8String EnsureComponentId(const FWxSceneDoc* document, const KVX::UTF16String& name) {
+KVX::UTF8String EnsureId(const FWxSceneDoc* document, const KVX::UTF16String& name) {
     KVX::UTF8String guid;
     GetDocumentFileGuid(document, guid);
 

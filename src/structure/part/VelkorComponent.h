@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "geometry/sketch/VelkorSketchExporter.h"
 #include "geometry/style/OwnerStyles.h"
 #include "kvx/api/IComponent.h"
 #include "producer/core/CurrentRun.h"
@@ -59,7 +60,7 @@ public:
 protected:
     /// `name` is the path under which the walk knows the component: the document's own, or a unique variant of it.
     VelkorComponent(FWxSceneDoc* document, const KVX::UTF16String& name)
-        : NamedObject<Interface>(EnsureComponentId(document, name), MakeComponentLabel(name)),
+        : NamedObject<Interface>(EnsureId(document, name), MakeComponentLabel(name)),
           document_(document),
           name_(name),
           displayLengthUnit_(DocumentLengthUnit(document)) {
@@ -67,8 +68,17 @@ protected:
         AnnounceComponentDocument(document, displayLengthUnit_);
     }
 
-    /// The component's style set, for those that add to it and may outlive the component.
-    std::shared_ptr<KVX::IdSet> StyleSink() const { return {styles_, &styles_->styleIds}; }
+    /// Finds the document's sketches, which `sketchExporter_` makes from then on.
+    void CollectSketches(TUxViewTypeEnum viewType) {
+        const std::shared_ptr<KVX::IdSet> styleSink(styles_, &styles_->styleIds);
+        sketchExporter_ = std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), styleSink, viewType);
+        sketchExporter_->Export();
+    }
+
+    /// Sketches add to the style set only when they are asked for their curves; a change key cannot wait for that.
+    void CreateSketchStyles() {
+        if (sketchExporter_) sketchExporter_->CreateStyles();
+    }
 
     FWxSceneDoc* const document_;
     const KVX::UTF16String name_;
@@ -79,6 +89,9 @@ protected:
 
     /// Shared with the component's sketches, which make their styles late and may outlive it.
     const std::shared_ptr<OwnerStyles> styles_ = std::make_shared<OwnerStyles>();
+
+    /// Null until the sketches are collected.
+    std::shared_ptr<VelkorSketchExporter> sketchExporter_;
 
 private:
     std::unique_ptr<VelkorFileProperties> fileProperties_;

@@ -6,6 +6,7 @@
 #include "host/document/PMxPartDoc.h"
 #include "producer/core/ChangeKeyUtil.h"
 #include "producer/core/CurrentRun.h"
+#include "producer/core/SourceGeometry.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ KVX::IsValueSpecifiedEnum VelkorPart::ChangeKey(KVX::SnapshotVersionEnum version
         KVX::UTF8String childIds;
         ChangeKeyUtil::AppendSortedChildIds(childIds, this);
 
+        if (SourceGeometryIs1Or4()) CreateSketchStyles();
         ChangeKeyUtil::AppendComponentKey(this, key, version);
         ChangeKeyUtil::AppendULong(key, ChildCount());
         ChangeKeyUtil::AppendText(key, childIds);

@@ -19,7 +19,6 @@ class RDxMeshBody;
 class VelkorBrep;
 class VelkorDesignViewSet;
 class VelkorPMIContext;
-class VelkorSketchExporter;
 struct MeshRecipe;
 
 /// The definition of one part document, or of the weld beads of an assembly document. Loading only counts the
@@ -181,8 +180,6 @@ private:
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;
 
-    /// Null until the children are loaded.
-    std::shared_ptr<VelkorSketchExporter> sketchExporter_;
     WorkFeatureNodes workFeatures_;
 
     const KVX::UTF8String meshIdPrefix_;

@@ -9,8 +9,7 @@
 #include "structure/part/VelkorPart.h"
 
 void VelkorPart::LoadSketchesAndWorkFeatures(TUxViewTypeEnum viewType) {
-    sketchExporter_ = std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), StyleSink(), viewType);
-    sketchExporter_->Export();
+    CollectSketches(viewType);
     workFeatures_ = WorkFeatureNodes(document_, viewType);
 }
 
