@@ -137,8 +137,9 @@ private:
 
     void Describe(const KVX::IRenderStyle& style) {
         Add(Colors({style.Id()}, producer_));
-        if (double shininess = 0; IsSpecified(style.Shininess(shininess)))
+        if (double shininess = 0; IsSpecified(style.Shininess(shininess))) {
             Add(fmt::format("shininess {:g}", shininess));
+        }
         if (KVX::IRenderStyle::CurveStyleFontTypeEnum font{}; IsSpecified(style.CurveStyleFont(font))) Add("for lines");
     }
 

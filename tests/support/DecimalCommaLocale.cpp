@@ -22,8 +22,9 @@ private:
 
 DecimalCommaLocale::DecimalCommaLocale() {
     setenv("LOCPATH", LOCALE_DIRECTORY, /*replace=*/1);
-    if (!std::setlocale(LC_ALL, LOCALE_NAME))
+    if (!std::setlocale(LC_ALL, LOCALE_NAME)) {
         throw std::runtime_error("No locale " LOCALE_NAME " in " LOCALE_DIRECTORY);
+    }
 
     // A facet and not the named locale, because the C library leaks when it finds that one through LOCPATH.
     static GermanPunctuation punctuation;

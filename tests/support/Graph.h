@@ -50,8 +50,9 @@ public:
     template <typename T>
     T& Only() const {
         const std::vector<T*> all = All<T>();
-        if (all.size() != 1)
+        if (all.size() != 1) {
             throw std::runtime_error(std::to_string(all.size()) + " objects are of the kind expected.");
+        }
         return *all.front();
     }
 

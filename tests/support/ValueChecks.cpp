@@ -109,7 +109,10 @@ private:
     }
 
     void Check(const KVX::IRenderStyle& style) {
-        FiniteNumbers("a factor", style, {&KVX::IRenderStyle::Shininess, &KVX::IRenderStyle::Transparency});
+        using KVX::IRenderStyle;
+        FiniteNumbers("a factor", style,
+                      {&IRenderStyle::DiffuseFactor, &IRenderStyle::AmbientFactor, &IRenderStyle::Shininess,
+                       &IRenderStyle::Reflection, &IRenderStyle::Transparency});
     }
 
     void Check(const KVX::ICurve& curve) {

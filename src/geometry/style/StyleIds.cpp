@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include "host/assets/FWxRenderingStyle.h"
 #include "kvx/api/IdSet.h"
@@ -25,7 +25,8 @@ bool MakeAssetStyleId(const FWxRenderingStyle* hostStyle, KVX::UTF8String& id) {
     if (hostStyle == nullptr) return false;
     static_assert(std::endian::native == std::endian::little, "The id holds the GUID as little-endian words.");
     const auto words = std::bit_cast<std::array<std::uint32_t, 4>>(hostStyle->GetLumoraAssetGUID().GetGUID());
-    id = KVX::ObjectIdUtil::ComposeSingleSegmentId(fmt::format("LumoraGUID_{}", fmt::join(words, "_")));
+    id = KVX::ObjectIdUtil::ComposeSingleSegmentId(
+        fmt::sprintf("LumoraGUID_%lu_%lu_%lu_%lu", words[0], words[1], words[2], words[3]));
     id.ToUpper();
     return true;
 }

@@ -4,12 +4,11 @@
 #include <unordered_set>
 #include <utility>
 
+#include "geometry/brep/BodyBrep.h"
 #include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "geometry/brep/VelkorGeometricSet.h"
 #include "geometry/style/FaceStyles.h"
-#include "host/kernel/TRxBODYExchange.h"
-#include "host/kernel/mix.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ObjectIds.h"
@@ -36,9 +35,7 @@ GeometryType GeometryTypeOf(const TUxBodyExportInfo& record, bool weldment) {
     if (!weldment) return record.isSolid ? GeometryType::kSolid : GeometryType::kSurface;
 
     // The records of weld beads all claim to be solid.
-    const MIxBODY body = TRxBODYExchange::MakeCurrency(record.body.GetBody());
-    if (mix::is_WireBody(body)) return GeometryType::kWire;
-    return mix::is_solid_body_comprehensive_test(body) ? GeometryType::kSolid : GeometryType::kUnknown;
+    return ClassifyBody(record.body.GetBody(), /*otherwise=*/GeometryType::kUnknown);
 }
 
 }  // namespace

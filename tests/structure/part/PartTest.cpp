@@ -13,6 +13,7 @@
 #include "kvx/api/IPart.h"
 #include "kvx/api/IRenderStyle.h"
 #include "kvx/api/StringUtil.h"
+#include "structure/part/VelkorPart.h"
 #include "support/Graph.h"
 
 namespace {
@@ -173,6 +174,18 @@ TEST_F(Part, MakesEachChildOnceInAnyOrder) {
     EXPECT_EQ(&run.Load(part.Child(2).Id()), last);
     EXPECT_THAT([&] { part.Child(3); },
                 ThrowsMessage<KVX::GeneralException>(StrEq("Invalid index to child of VelkorPart.")));
+}
+
+TEST_F(Part, MakesAChildWithoutAnIdOnceAndNoneOfARecordWithoutABody) {
+    const auto shape = Box({1, 1, 1});
+    const Production run(host.NewDrawing(L"Sheet.vkd"));
+    VelkorPart part(&plate.Document(), u"Plate.vkp", /*isRootPart=*/false, /*weldment=*/false, /*bodiesSupplied=*/true);
+    part.SetBodies({{.bodyNumber = 7}, {.body = shape.get(), .bodyNumber = 0}});
+
+    ASSERT_EQ(part.ChildCount(), 1);
+    EXPECT_EQ(part.Child(0).Id(), "");
+    const KVX::IObject* first = &run.Load("");
+    EXPECT_EQ(&run.Load(part.Child(0).Id()), first);
 }
 
 TEST_F(Part, HasNoChildrenInAStructureOnlyRunOrWithoutTheBodyService) {
