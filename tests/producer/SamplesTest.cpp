@@ -6,18 +6,10 @@
 
 #include "Samples.h"
 #include "dump/Vocabulary.h"
+#include "producer/SampleSettings.h"
 #include "support/Graph.h"
 
 namespace {
-
-Settings Everything(SourceGeometryOptionsEnum geometry) {
-    Settings settings{
-        .geometry = geometry,
-        .on = {&Options::SetExportClientGraphics},
-        .filter = {.sketches = true, .pmiAndViews = true, .workPlanes = true, .workAxes = true, .workPoints = true}};
-    for (const ExtensionType& type : kExtensionTypes) settings.typeIds.AddWithoutUniquenessCheck(type.id);
-    return settings;
-}
 
 std::vector<std::string> IdsAndKeys(const Graph& graph) {
     std::vector<std::string> lines;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,18 +12,15 @@ class FWxApplication {
 public:
     static FWxApplication& Get();
 
-    /// The document saved under exactly this path; null when none is open.
-    FWxSceneDoc* FindDocument(const std::wstring& path) const;
+    /// In the order of their opening.
+    const std::vector<std::unique_ptr<FWxSceneDoc>>& Documents() const { return documents_; }
 
     // Authoring.
     template <typename Document>
     Document& NewDocument(std::wstring name) {
-        return static_cast<Document&>(Add(std::make_unique<Document>(std::move(name))));
+        return static_cast<Document&>(*documents_.emplace_back(std::make_unique<Document>(std::move(name))));
     }
 
 private:
-    FWxSceneDoc& Add(std::unique_ptr<FWxSceneDoc> document);
-
     std::vector<std::unique_ptr<FWxSceneDoc>> documents_;
-    std::unordered_map<std::wstring, FWxSceneDoc*> savedDocuments_;
 };

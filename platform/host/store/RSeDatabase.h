@@ -21,6 +21,9 @@ public:
     /// Identifies the file; a copy of the file has the same one.
     const GUID& Guid() const { return guid_; }
 
+    /// In the order of their creation.
+    const std::vector<std::unique_ptr<RSeObject>>& Objects() const { return objects_; }
+
     // Authoring.
     void SetGuid(const GUID& guid) { guid_ = guid; }
 
