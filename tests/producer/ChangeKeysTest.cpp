@@ -16,6 +16,7 @@
 #include "builders/Placements.h"
 #include "builders/Properties.h"
 #include "builders/SketchBuilder.h"
+#include "host/scene/SMxSceneTagMap.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IPart.h"
 #include "kvx/api/ObjectUtil.h"
@@ -181,8 +182,8 @@ const Edit kEdits[] = {
      },
      {"part Bolt", "brep Bolt"}},
     {"an occurrence's colour",
-     [](AssemblyBuilder& gearbox) { DesignViewBuilder(gearbox, L"Service").Colour({{gearbox.At(1)}}, Pink(gearbox)); },
-     {"assembly Gearbox", "instance Stage:1"}},
+     [](AssemblyBuilder& gearbox) { DesignViewBuilder(gearbox, L"Service").Colour({{gearbox.At(0)}}, Pink(gearbox)); },
+     {"assembly Gearbox", "instance Housing:1"}},
     {"an occurrence's place",
      [](AssemblyBuilder&) { FirstIn(L"Spindle.vka")->GetGraphics()->SetTransform(Translation(0, 0, 1e-5)); },
      {"instance Shaft:1"}},

@@ -125,9 +125,10 @@ TEST_F(HostState, IsUntouchedByShapesSketchesAndData) {
 
 TEST_F(HostState, IsUntouchedByAScaledPrint) {
     UCx3DPrintContext::Get().SetScale(2);
+    const auto records = samples::PrintRecords(gearbox_);
+    state_ = StateOfHost();
 
-    AskForAllData(
-        ProducePerBody(gearbox_, samples::PrintRecords(gearbox_), {.on = {&Options::SetProduceColorForSTLExport}}));
+    AskForAllData(ProducePerBody(gearbox_, records, {.on = {&Options::SetProduceColorForSTLExport}}));
 
     EXPECT_THAT(Changes(), IsEmpty());
 }
