@@ -19,6 +19,11 @@ add_compile_options(
     # Lets a shared library inline its own functions.
     -fno-semantic-interposition)
 
+# GCC 12 sees an overlap in every optimised `"text" + std::string` (its bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
+
 if(VELKOR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)

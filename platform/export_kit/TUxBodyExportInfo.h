@@ -10,7 +10,7 @@ class FWxRenderingStyle;
 
 /// One body as a translator sees it. The record owns nothing.
 struct TUxBodyExportInfo {
-    MIxBODY body;  ///< Null in the record that stands for a whole surface feature.
+    MIxBODY body;  ///< Null when the record describes a surface feature, not one of its bodies.
     bool isSolid = false;
     bool visible = true;
     bool groupFlag = false;

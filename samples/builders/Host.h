@@ -22,7 +22,7 @@ public:
     PartBuilder& NewPart(std::wstring path) { return New<PartBuilder, PMxPartDoc>(std::move(path)); }
     AssemblyBuilder& NewAssembly(std::wstring path) { return New<AssemblyBuilder, AMxAssmDoc>(std::move(path)); }
 
-    /// A document that is neither a part nor an assembly.
+    /// A document without a model.
     DocumentBuilder& NewDrawing(std::wstring path) { return New<DocumentBuilder, FWxSceneDoc>(std::move(path)); }
 
 private:

@@ -5,7 +5,7 @@ namespace KVX {
 /// What a consumer wants beyond the shapes of the model. Every switch is off until it is set.
 struct FilterOptions {
     bool sketches = false;
-    /// Annotations, and the design views of parts with their cameras.
+    /// A part's annotations, views and cameras.
     bool pmiAndViews = false;
     /// Files, assemblies, instances and parts, without their geometry.
     bool structureOnly = false;

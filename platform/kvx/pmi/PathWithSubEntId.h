@@ -9,8 +9,8 @@
 
 namespace PMI3DAExtensionData {
 
-/// One entity of the model: the path of object ids that leads to a B-rep or a curve, and the name of a face, edge or
-/// vertex in it. An empty name is the object itself; an empty path is the part as a whole.
+/// One entity of the model: the path of object ids that leads to a B-rep or a curve, and what the entity is
+/// called there. An empty name is the object itself; an empty path is the part as a whole.
 class PathWithSubEntId {
 public:
     PathWithSubEntId() = default;

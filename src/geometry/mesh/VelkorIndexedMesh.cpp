@@ -27,7 +27,8 @@ KVX::IdSetSet ColorStyles(const SMxColorSet* colors) {
 
 VelkorIndexedMesh::VelkorIndexedMesh(KVX::UTF8String id, KVX::UTF16String label, RSeRef<SMxDisplayListIndexedMesh> item,
                                      const OxGeMatrix3d& matrix)
-    : ModelMesh(std::move(id), std::move(label)), transform_(VelkorGeMatrix(item->GetTransform() * matrix)) {
+    : ModelMesh(std::move(id), std::move(label)) {
+    transform_.SetHomogeneousTransf(VelkorGeMatrix(item->GetTransform() * matrix).Elements());
     LoadDisplayList(*item);
 }
 

@@ -117,12 +117,6 @@ void VelkorStyle::AssetChangeKey(KVX::UTF8String& key) const {
 }
 
 void VelkorStyle::ColorChangeKey(KVX::UTF8String& key) const {
-    KVX::Color color;
-    DiffuseColor(color);
-    ChangeKeyUtil::AppendColor(key, color);
-    if (curveFont_) {
-        ChangeKeyUtil::AppendULong(key, static_cast<std::uint32_t>(*curveFont_));
-    } else {
-        ChangeKeyUtil::AppendText(key, kUnspecifiedValueMarker);
-    }
+    ChangeKeyUtil::AppendAnswer(key, *this, &VelkorStyle::DiffuseColor, ChangeKeyUtil::AppendColor);
+    ChangeKeyUtil::AppendAnswer(key, *this, &VelkorStyle::CurveStyleFont, ChangeKeyUtil::AppendCode);
 }

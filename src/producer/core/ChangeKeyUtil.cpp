@@ -14,7 +14,6 @@
 #include "kvx/api/MathUtil.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
-#include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/INamedFile.h"
 
 namespace ChangeKeyUtil {
@@ -26,18 +25,6 @@ void AppendValue(KVX::UTF8String& key, double value) { AppendDouble(key, value);
 void AppendValue(KVX::UTF8String& key, bool value) { AppendBool(key, value); }
 void AppendValue(KVX::UTF8String& key, const KVX::Time& time) { key += time.ToString(); }
 void AppendValue(KVX::UTF8String& key, const std::tm& date) { AppendValue(key, KVX::Time(date)); }
-void AppendValue(KVX::UTF8String& key, KVX::UnitTypeEnum unit) { AppendULong(key, static_cast<std::uint32_t>(unit)); }
-
-/// Appends what a query answers, or the marker when that is not specified.
-template <typename Object, typename Value>
-void AppendAnswer(KVX::UTF8String& key, const Object& object,
-                  KVX::IsValueSpecifiedEnum (Object::*query)(Value&) const) {
-    if (Value value{}; KVX::IsSpecified((object.*query)(value))) {
-        AppendValue(key, value);
-    } else {
-        key += kUnspecifiedValueMarker;
-    }
-}
 
 template <typename Parent>
 void AppendChildIds(KVX::UTF8String& key, Parent* parent, auto count, auto childAt) {
@@ -125,10 +112,10 @@ void AppendFileProperties(KVX::UTF8String& key, const KVX::FileProperties* prope
     };
 
     if (properties == nullptr) return;
-    for (const auto text : kTexts) AppendAnswer(key, *properties, text);
-    AppendAnswer(key, *properties, &Properties::CreationTime);
-    AppendAnswer(key, *properties, &Properties::MassUnit);
-    AppendAnswer(key, *properties, &Properties::TimeUnit);
+    for (const auto text : kTexts) AppendAnswer(key, *properties, text, AppendUTF16);
+    AppendAnswer(key, *properties, &Properties::CreationTime, AppendValue);
+    AppendAnswer(key, *properties, &Properties::MassUnit, AppendCode);
+    AppendAnswer(key, *properties, &Properties::TimeUnit, AppendCode);
     for (std::size_t i = 0, count = properties->CustomPropertyCount(); i < count; ++i) {
         if (KVX::CustomProperty property; KVX::IsSpecified(properties->CustomPropertyAt(i, property))) {
             std::visit([&key](const auto& value) { AppendValue(key, value); }, property.Value());
@@ -142,9 +129,9 @@ void AppendTransformKey(const KVX::ITransformable* object, KVX::UTF8String& key,
 
 void AppendUnitKey(const KVX::IUnit* object, KVX::UTF8String& key, Version /*version*/) {
     if (object == nullptr) return;
-    AppendAnswer(key, *object, &KVX::IUnit::LengthUnit);
-    AppendAnswer(key, *object, &KVX::IUnit::DisplayAngleUnit);
-    AppendAnswer(key, *object, &KVX::IUnit::DisplayLengthUnit);
+    AppendAnswer(key, *object, &KVX::IUnit::LengthUnit, AppendCode);
+    AppendAnswer(key, *object, &KVX::IUnit::DisplayAngleUnit, AppendCode);
+    AppendAnswer(key, *object, &KVX::IUnit::DisplayLengthUnit, AppendCode);
 }
 
 void AppendObjectKey(const KVX::IObject* object, KVX::UTF8String& key, Version version) {

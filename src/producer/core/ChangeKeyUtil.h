@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <set>
+#include <type_traits>
 
 #include "kvx/api/Color.h"
 #include "kvx/api/IdSet.h"
+#include "kvx/api/IsValueSpecifiedEnum.h"
 #include "kvx/api/Matrix3d.h"
 #include "kvx/api/SnapshotVersionEnum.h"
 #include "kvx/api/UTF16String.h"
 #include "kvx/api/UTF8String.h"
+#include "producer/core/ExtensionDataTypeIds.h"
 
 namespace KVX {
 class FileProperties;
@@ -41,6 +44,24 @@ void AppendDouble(KVX::UTF8String& key, double value);
 void AppendBool(KVX::UTF8String& key, bool value);
 void AppendColor(KVX::UTF8String& key, const KVX::Color& color);
 void AppendMatrix(KVX::UTF8String& key, const KVX::Matrix3d& matrix);
+
+/// The number of a unit, a font or any other enumerator.
+template <typename Code>
+void AppendCode(KVX::UTF8String& key, const Code& code) {
+    AppendULong(key, static_cast<std::uint32_t>(code));
+}
+
+/// What a query of `object` answers, as `append` writes it; the marker when it is not specified.
+template <typename Object, typename Value>
+void AppendAnswer(KVX::UTF8String& key, const std::type_identity_t<Object>& object,
+                  KVX::IsValueSpecifiedEnum (Object::*query)(Value&) const,
+                  void (*append)(KVX::UTF8String&, const std::type_identity_t<Value>&)) {
+    if (Value value{}; KVX::IsSpecified((object.*query)(value))) {
+        append(key, value);
+    } else {
+        AppendText(key, kUnspecifiedValueMarker);
+    }
+}
 
 /// In stored order, repeats included.
 void AppendIdSet(KVX::UTF8String& key, const KVX::IdSet& ids);

@@ -5,7 +5,7 @@
 
 #include "producer/core/VelkorProducerImplBase.h"
 
-// How objects reach the run they belong to. One run is active in a process at a time.
+// How objects reach the run they belong to. The process has a single current run.
 
 /// The full implementation that has begun and still lives; else the per-body one; else null.
 VelkorProducerImplBase* GetCurrentProducerImpl();

@@ -20,15 +20,6 @@ KVX::UTF8String ComponentFileId(const KVX::IComponent& component) {
     return ClaimUniqueId(KVX::ObjectIdUtil::ComposeDualSegmentId(componentId, "VELKOR_FILE"));
 }
 
-void AppendDisplayLengthUnit(KVX::UTF8String& key, const KVX::IUnit& units) {
-    auto unit = KVX::UnitTypeEnum::kNone;
-    if (KVX::IsSpecified(units.DisplayLengthUnit(unit))) {
-        ChangeKeyUtil::AppendULong(key, static_cast<std::uint32_t>(unit));
-    } else {
-        ChangeKeyUtil::AppendText(key, kUnspecifiedValueMarker);
-    }
-}
-
 }  // namespace
 
 VelkorFile::VelkorFile(FWxSceneDoc* document, const KVX::EventManager* events)
@@ -82,7 +73,7 @@ KVX::IsValueSpecifiedEnum VelkorFile::ChangeKey(KVX::SnapshotVersionEnum version
         ChangeKeyUtil::AppendFileProperties(key, FileProperties());
         ChangeKeyUtil::AppendULong(key, ChildCount());
         ChangeKeyUtil::AppendSortedChildIds(key, this);
-        AppendDisplayLengthUnit(key, *this);
+        ChangeKeyUtil::AppendAnswer(key, *this, &KVX::IUnit::DisplayLengthUnit, ChangeKeyUtil::AppendCode);
     }
     ChangeKeyUtil::Seal(this, key, version);
     return KVX::SpecifiedIf(hasOwnPieces);
