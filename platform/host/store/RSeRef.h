@@ -3,9 +3,15 @@
 #include <compare>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "host/store/RSeObject.h"
+
+class RSeRefBase;
+
+template <>
+struct std::hash<RSeRefBase>;
 
 /// An untyped handle to a host object: one word, no count. Handles order by the target's creation number, an empty
 /// one first, so nothing that iterates over them depends on addresses.
@@ -29,6 +35,8 @@ protected:
     }
 
 private:
+    friend struct std::hash<RSeRefBase>;
+
     [[noreturn]] static void ThrowEmpty();
     std::uint64_t Rank() const { return target_ != nullptr ? target_->CreationNumber() : 0; }
 
@@ -55,7 +63,9 @@ public:
 
 template <>
 struct std::hash<RSeRefBase> {
-    std::size_t operator()(const RSeRefBase& ref) const noexcept { return std::hash<RSeObject*>{}(ref.GetTarget()); }
+    // Objects that were made one after the other get neighbouring buckets, so a large table is walked in order. Not
+    // noexcept: that makes the standard containers keep the hash of each key instead of visiting its target again.
+    std::size_t operator()(const RSeRefBase& ref) const { return static_cast<std::size_t>(ref.Rank()); }
 };
 
 template <typename T>
