@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 
 #include "kvx/api/EventManager.h"
 #include "kvx/api/FilterOptions.h"
@@ -13,9 +12,9 @@ namespace bench {
 /// A producer that has begun on a document, with all that it borrows. Let one end before the next begins.
 class Run {
 public:
-    explicit Run(FWxSceneDoc& document, VelkorProducerOptions options = {}, const KVX::FilterOptions& filter = {},
-                 const KVX::IdSet& typeIds = {})
-        : options_(std::move(options)), filter_(filter), producer_(&document, &options_) {
+    explicit Run(FWxSceneDoc& document, const VelkorProducerOptions& options = {},
+                 const KVX::FilterOptions& filter = {}, const KVX::IdSet& typeIds = {})
+        : options_(options), filter_(filter), producer_(&document, &options_) {
         producer_.BeginProcess(typeIds, &filter_, &events_);
     }
 

@@ -24,7 +24,7 @@ bool IsSurrogate(CodePoint unit, CodePoint kind) { return unit >= kind && unit <
 /// Removes the first character from `text` and answers it.
 template <typename Char>
 CodePoint Take(std::basic_string_view<Char>& text) {
-    auto point = static_cast<CodePoint>(text.front());
+    auto point = static_cast<CodePoint>(static_cast<std::make_unsigned_t<Char>>(text.front()));
     utf8proc_ssize_t length = 1;
     if constexpr (sizeof(Char) == 1) {
         length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &point);

@@ -5,13 +5,12 @@
 namespace KVX {
 
 UTF16String UniqueName::MakeUniqueName(const UTF16String& base) {
-    const auto [entry, isFree] = lastNumbers_.try_emplace(base);
+    const auto [number, isFree] = lastNumbers_.FindOrAdd(base);
     if (isFree) return base;
 
-    std::size_t& number = entry->second;
     for (;;) {
         UTF16String name = base + delimiter_ + UTF16String(std::to_string(++number));
-        if (lastNumbers_.try_emplace(name).second) return name;
+        if (lastNumbers_.FindOrAdd(name).second) return name;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <utility>
 
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UTF16String.h"
 
 namespace KVX {
@@ -21,7 +21,7 @@ public:
 private:
     UTF16String delimiter_ = u"_";
     /// Every name handed out, with the last number tried on it as a base.
-    std::unordered_map<UTF16String, std::size_t> lastNumbers_;
+    IndexedMap<UTF16String, std::size_t> lastNumbers_;
 };
 
 }  // namespace KVX

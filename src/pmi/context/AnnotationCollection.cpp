@@ -7,6 +7,7 @@
 #include "host/annotation/UCx3daFrameworkUtility.h"
 #include "host/document/RDxGeometry3.h"
 #include "host/scene/SMxSceneTagMap.h"
+#include "kvx/api/IndexedList.h"
 #include "pmi/context/Dependencies.h"
 #include "producer/core/Lookup.h"
 #include "producer/core/RSeRefCast.h"
@@ -42,7 +43,7 @@ AnnotationCollection::AnnotationCollection(const FWxSceneDoc* document) {
     std::vector<Node> list;
     CollectAnnotationNodes(view->GetChildren(), list);
     for (const Node& node : list) {
-        nodes_.insert_or_assign(node->Get3DAnnotation(), node);
+        nodes_.Assign(node->Get3DAnnotation(), node);
         if (IsAnnotationNodeVisible(document, node)) visible_.push_back(node->Get3DAnnotation());
     }
     AnalyseAnnotations();
@@ -102,9 +103,9 @@ void AnnotationCollection::AnalyseAnnotations() {
     }
 
     // Only now is it known which dimensions are absorbed, as one may come before the annotation that absorbs it.
-    std::unordered_set<Annotation> met;
+    KVX::IndexedList<Annotation> met;
     for (const Annotation& annotation : visible_) {
-        if (met.insert(annotation).second) QueueAnnotation(annotation);
+        if (met.AddWithUniquenessCheck(annotation)) QueueAnnotation(annotation);
     }
 }
 

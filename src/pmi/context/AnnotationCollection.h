@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/annotation/UCx3DAnnotationNode.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UnitTypeEnum.h"
 
 class FWxSceneDoc;
@@ -58,7 +59,7 @@ private:
 
     std::vector<Annotation> visible_;
     std::deque<Annotation> queue_;
-    std::unordered_map<Annotation, Node> nodes_;
+    KVX::IndexedMap<Annotation, Node> nodes_;
     std::unordered_map<Node, std::vector<Node>> groups_;
     std::unordered_set<Annotation> absorbed_;
     std::unordered_map<Annotation, Annotation> absorbedDimensions_;

@@ -112,7 +112,7 @@ void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotat
     for (const PathWithSubEntId& target : search.Targets()) {
         ids.push_back(registry.GetShapeAspectForPath(target, /*asDatum=*/false).Id());
     }
-    targetIds_.insert_or_assign(annotation, std::move(ids));
+    targetIds_.Assign(annotation, std::move(ids));
 }
 
 std::span<const KVX::UTF8String> AnnotationTargets::SemanticTargets(RSeRef<DUx3DAnnotation> annotation) const {

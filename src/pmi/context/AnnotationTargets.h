@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/annotation/DUx3DAnnotation.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UTF8String.h"
 
 class EntityNames;
@@ -30,6 +31,6 @@ public:
     bool FindIdByName(const std::wstring& name, KVX::UTF8String& id) const;
 
 private:
-    std::unordered_map<RSeRef<DUx3DAnnotation>, std::vector<KVX::UTF8String>> targetIds_;
+    KVX::IndexedMap<RSeRef<DUx3DAnnotation>, std::vector<KVX::UTF8String>> targetIds_;
     std::unordered_map<std::wstring, KVX::UTF8String> namedTargetIds_;
 };

@@ -11,7 +11,7 @@
 void EntityNames::NameBrepEntities(const VelkorBrep& brep) {
     BODY* body = brep.Body();
     if (body == nullptr) return;
-    names_.try_emplace(body, brep.Id());
+    names_.FindOrAdd(body, brep.Id());
     NameAll<FACE>(body, "Face%lu");
     NameAll<EDGE>(body, "Edge%lu");
     NameAll<VERTEX>(body, "Vertex%lu");
@@ -37,15 +37,15 @@ KVX::UTF8String EntityNames::BodyNameForBrepId(RSeRef<RDxBrepId> id) {
 }
 
 const KVX::UTF8String& EntityNames::RecordedName(const ENTITY* entity) {
-    const auto [entry, isNew] = names_.try_emplace(entity);
-    if (isNew) entry->second = KVX::UTF8String(UTxGUID(UTxGUID::kCreate).GetName());
-    return entry->second;
+    const auto [name, isNew] = names_.FindOrAdd(entity);
+    if (isNew) name = KVX::UTF8String(UTxGUID(UTxGUID::kCreate).GetName());
+    return name;
 }
 
 template <typename Entity>
 void EntityNames::NameAll(BODY* body, const char* format) {
     std::uint64_t position = 0;
     for (const Entity& entity : BRK::entity_iterator<Entity>(body)) {
-        names_.try_emplace(&entity, KVX::StringUtil::FromUnsignedlong(position++, format));
+        names_.FindOrAdd(&entity, KVX::StringUtil::FromUnsignedlong(position++, format));
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "host/annotation/RDxBrepId.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UTF8String.h"
 
 class VelkorBrep;
@@ -27,5 +26,5 @@ private:
     template <typename Entity>
     void NameAll(BODY* body, const char* format);
 
-    std::unordered_map<const ENTITY*, KVX::UTF8String> names_;
+    KVX::IndexedMap<const ENTITY*, KVX::UTF8String> names_;
 };

@@ -101,7 +101,7 @@ void VelkorPMIContext::RegisterAnnotation(Annotation annotation, const KVX::UTF8
     // Only a design view can have such an id too, and the views claim theirs as the part loads. So which of the two
     // keeps it does not depend on what the consumer asks for first.
     const KVX::UTF8String name(annotationNames_.MakeAnnotationName(annotation->GetType()));
-    annotationIds_.insert_or_assign(annotation, ClaimUniqueId(ownerId + "\\" + name));
+    annotationIds_.Assign(annotation, ClaimUniqueId(ownerId + "\\" + name));
     targets_.CollectAnnotationTargets(annotation, entityNames_, registry_);
 }
 
@@ -109,5 +109,5 @@ void VelkorPMIContext::CreateAnnotationObject(Node node) {
     const Annotation annotation = node->Get3DAnnotation();
     if (NamesItsTarget(annotation->GetType())) targets_.AssignIdToNamedTarget(annotation);
     objects_.push_back(MakeAnnotationObject(node, *this));
-    objectsByAnnotation_.emplace(annotation, objects_.back().get());
+    objectsByAnnotation_.Assign(annotation, objects_.back().get());
 }

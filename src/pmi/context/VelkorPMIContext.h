@@ -6,11 +6,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "kvx/api/IdSet.h"
+#include "kvx/api/IndexedMap.h"
 #include "kvx/pmi/DimensioningStandardExtensionData.h"
 #include "pmi/context/AnnotationCollection.h"
 #include "pmi/context/AnnotationNames.h"
@@ -122,7 +122,7 @@ private:
     std::optional<DimensioningStandardData> standard_;
 
     bool built_ = false;
-    std::unordered_map<Annotation, KVX::UTF8String> annotationIds_;
+    KVX::IndexedMap<Annotation, KVX::UTF8String> annotationIds_;
     std::vector<std::unique_ptr<VelkorGraphicAnnotation>> objects_;  // In the order of the queue.
-    std::unordered_map<Annotation, VelkorGraphicAnnotation*> objectsByAnnotation_;
+    KVX::IndexedMap<Annotation, VelkorGraphicAnnotation*> objectsByAnnotation_;
 };

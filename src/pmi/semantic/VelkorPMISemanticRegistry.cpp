@@ -42,7 +42,7 @@ KVX::UTF8String VelkorPMISemanticRegistry::MakeId(SemanticKind kind) {
 }
 
 void VelkorPMISemanticRegistry::AddObject(const KVX::UTF8String& ownerId, std::unique_ptr<PMIBase> object) {
-    if (!object || !owners_.try_emplace(object->Id(), ownerId).second) return;
+    if (!object || !owners_.FindOrAdd(object->Id(), ownerId).second) return;
 
     SemanticExtensionData& record = GetOrCreateSemanticData(ownerId);
     if (object->Name().IsEmpty()) object->SetName(KVX::UTF16String(object->Id()));
@@ -51,11 +51,11 @@ void VelkorPMISemanticRegistry::AddObject(const KVX::UTF8String& ownerId, std::u
 }
 
 void VelkorPMISemanticRegistry::Adopt(const KVX::UTF8String& ownerId, const KVX::UTF8String& aspectId) {
-    if (auto unowned = unownedAspects_.extract(aspectId)) AddObject(ownerId, std::move(unowned.mapped()));
+    if (auto* unowned = unownedAspects_.Find(aspectId)) AddObject(ownerId, std::move(*unowned));
 }
 
 pmi::SemanticExtensionData& VelkorPMISemanticRegistry::GetOrCreateSemanticData(const KVX::UTF8String& ownerId) {
-    return records_[ownerId];
+    return records_.FindOrAdd(ownerId).first;
 }
 
 const pmi::SemanticExtensionData* VelkorPMISemanticRegistry::FindSemanticData(const KVX::UTF8String& ownerId) const {
@@ -68,7 +68,7 @@ KVX::UTF8String VelkorPMISemanticRegistry::OwnerOf(const KVX::UTF8String& id) co
 
 const pmi::PMIBase* VelkorPMISemanticRegistry::QueryObject(const KVX::UTF8String& id) const {
     const KVX::UTF8String* ownerId = Lookup(owners_, id);
-    return ownerId ? records_.at(*ownerId).QueryObject(id) : nullptr;
+    return ownerId ? records_.Find(*ownerId)->QueryObject(id) : nullptr;
 }
 
 const pmi::ShapeAspect* VelkorPMISemanticRegistry::FindShapeAspect(const PathSet& paths) const {
@@ -132,11 +132,11 @@ VelkorPMISemanticRegistry::PathSet VelkorPMISemanticRegistry::PathsOf(
 
 void VelkorPMISemanticRegistry::Share(std::unique_ptr<ShapeAspect> aspect) {
     const KVX::UTF8String id = aspect->Id();
-    aspectsById_[id] = aspect.get();
+    aspectsById_.Assign(id, aspect.get());
 
     const KVX::UTF8String ownerId = OwnerOf(id);
     if (ownerId.IsEmpty()) {
-        unownedAspects_[id] = std::move(aspect);
+        unownedAspects_.Assign(id, std::move(aspect));
         return;
     }
     SemanticExtensionData& record = GetOrCreateSemanticData(ownerId);

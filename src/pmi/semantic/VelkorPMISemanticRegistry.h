@@ -4,8 +4,8 @@
 #include <memory>
 #include <set>
 #include <span>
-#include <unordered_map>
 
+#include "kvx/api/IndexedMap.h"
 #include "kvx/api/UTF8String.h"
 #include "kvx/api/UniqueName.h"
 #include "kvx/pmi/SemanticExtensionData.h"
@@ -87,10 +87,10 @@ private:
     /// Makes `aspect` the shared aspect of its id, in place of the one that was, and with that one's owner.
     void Share(std::unique_ptr<ShapeAspect> aspect);
 
-    std::unordered_map<KVX::UTF8String, SemanticExtensionData> records_;
-    std::unordered_map<KVX::UTF8String, KVX::UTF8String> owners_;
+    KVX::IndexedMap<KVX::UTF8String, SemanticExtensionData> records_;
+    KVX::IndexedMap<KVX::UTF8String, KVX::UTF8String> owners_;
     KVX::UniqueName names_;
     std::map<PathSet, KVX::UTF8String> aspectIdsByPaths_;
-    std::unordered_map<KVX::UTF8String, const ShapeAspect*> aspectsById_;
-    std::unordered_map<KVX::UTF8String, std::unique_ptr<ShapeAspect>> unownedAspects_;
+    KVX::IndexedMap<KVX::UTF8String, const ShapeAspect*> aspectsById_;
+    KVX::IndexedMap<KVX::UTF8String, std::unique_ptr<ShapeAspect>> unownedAspects_;  // Null once adopted.
 };

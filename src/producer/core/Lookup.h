@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "kvx/api/IndexedMap.h"
@@ -15,7 +16,7 @@ auto* Lookup(Map& map, const typename Map::key_type& key) {
 }
 
 template <typename Key, typename Value>
-const Value* Lookup(const KVX::IndexedMap<Key, Value>& map, const Key& key) {
+const Value* Lookup(const KVX::IndexedMap<Key, Value>& map, const std::type_identity_t<Key>& key) {
     return map.Find(key);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,8 +21,8 @@ std::vector<KVX::UnitTypeEnum> gDocumentLengthUnits;
 /// The instances of one assembly definition. Few are ever looked up, and the list builds no index until one is.
 struct InstanceRecords {
     struct Instance {
-        KVX::UTF8String id;
-        KVX::UTF8String componentId;
+        std::string_view id;
+        std::string_view componentId;
     };
 
     KVX::IndexedList<RSeRef<RDxComponentInstance>> occurrences;
@@ -29,6 +30,7 @@ struct InstanceRecords {
 };
 
 KVX::IndexedMap<KVX::UTF8String, InstanceRecords> gInstanceIdByOccurrence;  // By the id of the definition.
+KVX::TextPool gRecordedIds;
 
 /// The hash of the path's last id, of its last two, and so on up to that of the whole path.
 std::vector<std::size_t> TailHashes(const KVX::IdSet& path) {
@@ -84,26 +86,30 @@ std::span<const KVX::UnitTypeEnum> DocumentLengthUnits() { return gDocumentLengt
 
 void ClearDocumentLengthUnits() { gDocumentLengthUnits.clear(); }
 
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId, KVX::UTF8String assemblyId,
-                      KVX::UTF8String componentId) {
-    InstanceRecords& records = gInstanceIdByOccurrence.FindOrAdd(std::move(assemblyId)).first;
-    records.instances.push_back({.id = std::move(instanceId), .componentId = std::move(componentId)});
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& instanceId,
+                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId) {
+    InstanceRecords& records = gInstanceIdByOccurrence.FindOrAdd(assemblyId).first;
+    records.instances.push_back(
+        {.id = gRecordedIds.Keep(KVX::ViewOf(instanceId)), .componentId = gRecordedIds.Keep(KVX::ViewOf(componentId))});
     records.occurrences.AddWithoutUniquenessCheck(occurrence);
 }
 
-void ClearInstanceIds() { gInstanceIdByOccurrence.Clear(); }
+void ClearInstanceIds() {
+    gInstanceIdByOccurrence.Clear();
+    gRecordedIds = {};
+}
 
 std::optional<KVX::UTF8String> FollowOccurrences(RDxOccurrencePath::Span path, KVX::IdSet& ids,
                                                  const KVX::UTF8String& assemblyId) {
-    const KVX::UTF8String* definitionId = &assemblyId;
+    KVX::UTF8String definitionId = assemblyId;
     for (const auto& occurrence : path) {
-        const InstanceRecords* records = gInstanceIdByOccurrence.Find(*definitionId);
+        const InstanceRecords* records = gInstanceIdByOccurrence.Find(definitionId);
         const auto position = records != nullptr ? records->occurrences.Query(occurrence) : std::nullopt;
         if (!position) return std::nullopt;
-        ids.AddWithUniquenessCheck(records->instances[*position].id);
-        definitionId = &records->instances[*position].componentId;
+        ids.AddWithUniquenessCheck(KVX::UTF8String(records->instances[*position].id));
+        definitionId = KVX::UTF8String(records->instances[*position].componentId);
     }
-    return *definitionId;
+    return definitionId;
 }
 
 bool OccurrencePathToIds(const RDxOccurrencePath& path, KVX::IdSet& ids, const KVX::UTF8String& assemblyId) {

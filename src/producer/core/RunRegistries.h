@@ -36,8 +36,8 @@ void ClearDocumentLengthUnits();
 
 /// The instance that the definition `assemblyId` made for an occurrence, and the component that it names. A document
 /// with overridden occurrences has several definitions, and each has its own instance for the same occurrence.
-void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, KVX::UTF8String instanceId, KVX::UTF8String assemblyId,
-                      KVX::UTF8String componentId);
+void RecordInstanceId(RSeRef<RDxComponentInstance> occurrence, const KVX::UTF8String& instanceId,
+                      const KVX::UTF8String& assemblyId, const KVX::UTF8String& componentId);
 void ClearInstanceIds();
 
 /// Follows the occurrences down from the definition `assemblyId`, and adds the id of each instance on the way to `ids`.
