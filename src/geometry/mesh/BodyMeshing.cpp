@@ -8,8 +8,8 @@
 namespace {
 
 std::unique_ptr<VelkorFacePolygonMesh> MeshFace(const MIxSynchronizedDualCurrency& face, std::uint32_t faceIndex,
-                                                const MeshRecipe& recipe, bool useLod1) {
-    auto mesh = std::make_unique<VelkorFacePolygonMesh>(recipe.id, recipe.label, recipe.styles, useLod1);
+                                                const MeshRecipe& recipe, const KVX::IdSet& meshStyles, bool useLod1) {
+    auto mesh = std::make_unique<VelkorFacePolygonMesh>(recipe.id, recipe.label, meshStyles, useLod1);
     mesh->SetFaceIndex(faceIndex);
     mesh->Tessellate(face);
     mesh->SetDisplayLengthUnit(recipe.displayLengthUnit);
@@ -29,7 +29,9 @@ std::unique_ptr<VelkorBodyPolygonMesh> CreateBodyMesh(const MIxSynchronizedDualC
     const auto faces = FacesOf(body);
     std::vector<std::unique_ptr<VelkorFacePolygonMesh>> faceMeshes;
     for (std::uint32_t index = 0; index < faces.size(); ++index) {
-        if (IsTessellated(faces[index])) faceMeshes.push_back(MeshFace(faces[index], index, recipe, useLod1));
+        if (IsTessellated(faces[index])) {
+            faceMeshes.push_back(MeshFace(faces[index], index, recipe, recipe.styles, useLod1));
+        }
     }
 
     auto mesh = std::make_unique<VelkorBodyPolygonMesh>(recipe.id, recipe.label, recipe.styles, useLod1, transform);
@@ -41,5 +43,5 @@ std::unique_ptr<VelkorBodyPolygonMesh> CreateBodyMesh(const MIxSynchronizedDualC
 
 std::unique_ptr<VelkorFacePolygonMesh> CreateFaceMesh(const MIxSynchronizedDualCurrency& face, std::uint32_t faceIndex,
                                                       const MeshRecipe& recipe) {
-    return MeshFace(face, faceIndex, recipe, /*useLod1=*/false);
+    return MeshFace(face, faceIndex, recipe, recipe.faceMeshStyles.value_or(recipe.styles), /*useLod1=*/false);
 }

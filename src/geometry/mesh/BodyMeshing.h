@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "geometry/mesh/VelkorBodyPolygonMesh.h"
 #include "geometry/mesh/VelkorFacePolygonMesh.h"
@@ -22,6 +23,9 @@ struct MeshRecipe {
     FWxSceneDoc* document = nullptr;
     /// Records the styles made for those colours. When it is null, faces get no colours of their own.
     OwnerStyles* ownerStyles = nullptr;
+    /// The styles that a mesh of `CreateFaceMesh` holds itself, when they are not `styles`. A face without a colour of
+    /// its own still gives its polygons `styles`, unless `ownerStyles` is null.
+    std::optional<KVX::IdSet> faceMeshStyles;
 };
 
 /// One unregistered mesh of all tessellated faces of `body`, at the level of detail that `useLod1` chooses.

@@ -33,6 +33,8 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
         AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
     }
     if (SourceGeometryIs3()) {
+        // The body's styles reach these meshes through their polygons only.
+        recipe.faceMeshStyles = KVX::IdSet();
         const auto faces = FacesOf(body);
         for (std::uint32_t index = 0; index < faces.size(); ++index) {
             recipe.id = bodyId + KVX::StringUtil::FromUnsignedlong(index, "\\%lu");
