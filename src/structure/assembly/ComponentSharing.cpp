@@ -32,9 +32,14 @@ KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, con
     const bool isNew = ResolveComponentName(name, path, info);
     sameName = name == path;
 
-    if (KVX::UTF8String id; CurrentRun().FindObjectIdForPath(name, id)) return FindObject<KVX::IComponent>(id);
+    auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(&document);
+    if (KVX::UTF8String id; CurrentRun().FindObjectIdForPath(name, id)) {
+        if (assemblyDocument != nullptr) return FindObject<KVX::IComponent>(id);
+        // An assembly of the same path may hold the name, even the root: a part document never takes it.
+        if (auto* part = FindObject<VelkorPart>(id)) return part;
+    }
 
-    if (auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(&document)) {
+    if (assemblyDocument != nullptr) {
         auto& assembly = Register(
             std::make_unique<VelkorAssembly>(name, *assemblyDocument, eventManager_, sharedNameMap_, /*isRoot=*/false));
         assembly.LoadChildren();

@@ -117,6 +117,18 @@ TEST_F(AssemblyWalk, DifferentDocumentsNeverShareADefinition) {
     }
 }
 
+TEST_F(AssemblyWalk, APartDocumentIsNeverGivenTheDefinitionOfAnotherKind) {
+    frame.Place(clamp);
+    for (AssemblyBuilder* namesake : {&clamp, &frame}) {
+        frame.Place(host.NewPart(namesake->Document().GetPathName()).AddBox({1, 1, 1}));
+    }
+
+    const Graph graph = Produce(frame);
+
+    EXPECT_THAT(graph.Labels<KVX::IInstance>(), ElementsAre("Clamp:1"));
+    EXPECT_THAT(graph.All<KVX::IPart>(), IsEmpty());
+}
+
 TEST_F(AssemblyWalk, CopiesOfAnAssemblyFileKeepTheirOwnContent) {
     auto& copy = host.NewAssembly(LR"(C:\backup\Clamp.vka)").Place(host.NewPart(LR"(C:\backup\Nut.vkp)"));
     copy.Document().GetRSeDb().SetGuid(clamp.Document().GetRSeDb().Guid());
