@@ -14,6 +14,7 @@
 #include "geometry/mesh/MeshFeatureMesh.h"
 #include "host/document/PMxPartDoc.h"
 #include "producer/core/CurrentRun.h"
+#include "producer/core/Lookup.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/SourceGeometry.h"
 #include "structure/part/VelkorPart.h"
@@ -56,7 +57,9 @@ std::int32_t VelkorPart::CountBodyFaces(const TUxBodyExportInfo& record) {
 std::uint32_t VelkorPart::CountFaceMeshes(const std::vector<std::size_t>& meshBodies,
                                           const std::vector<TUxBodyExportInfo>& bodies) {
     std::uint32_t count = 0;
-    for (const std::size_t index : meshBodies) count += static_cast<std::uint32_t>(CountBodyFaces(bodies.at(index)));
+    for (const std::size_t index : meshBodies) {
+        count += static_cast<std::uint32_t>(CountBodyFaces(CheckedAt(bodies, index)));
+    }
     return count;
 }
 
@@ -84,7 +87,7 @@ void VelkorPart::CollectClientGraphics() {
 }
 
 VelkorPart::NewChild VelkorPart::CreateBodyMeshChild(ChildIndex index) {
-    const TUxBodyExportInfo& record = bodies_.at(meshBodies_.at(index.local));
+    const TUxBodyExportInfo& record = CheckedAt(bodies_, meshBodies_.at(index.local));
     const MIxSynchronizedDualCurrency body = record.bodyNode->Currency();
     return IsTessellated(body) ? MeshBody(record, body, index) : nullptr;
 }
@@ -92,7 +95,7 @@ VelkorPart::NewChild VelkorPart::CreateBodyMeshChild(ChildIndex index) {
 VelkorPart::NewChild VelkorPart::CreateFaceMeshChild(ChildIndex index) {
     if (meshFaces_.empty()) {
         for (const std::size_t body : meshBodies_) {
-            std::ranges::move(MeshFacesOf(bodies_.at(body)), std::back_inserter(meshFaces_));
+            std::ranges::move(MeshFacesOf(CheckedAt(bodies_, body)), std::back_inserter(meshFaces_));
         }
     }
     const MeshFace& source = meshFaces_.at(index.local);
