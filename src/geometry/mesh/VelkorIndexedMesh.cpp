@@ -28,7 +28,8 @@ KVX::IdSetSet ColorStyles(const SMxColorSet* colors) {
 VelkorIndexedMesh::VelkorIndexedMesh(KVX::UTF8String id, KVX::UTF16String label, RSeRef<SMxDisplayListIndexedMesh> item,
                                      const OxGeMatrix3d& matrix)
     : ModelMesh(std::move(id), std::move(label)) {
-    transform_.SetHomogeneousTransf(VelkorGeMatrix(item->GetTransform() * matrix).Elements());
+    // The item's own transform places it in its list, and `matrix` places the list: the item's is applied first.
+    transform_.SetHomogeneousTransf(VelkorGeMatrix(matrix * item->GetTransform()).Elements());
     LoadDisplayList(*item);
 }
 

@@ -12,7 +12,7 @@
 /// triangle whose first vertex is there twice.
 class VelkorIndexedMesh final : public ModelMesh {
 public:
-    /// Registers a style for each colour of the item.
+    /// Registers a style for each colour of the item. `matrix` places the list that holds the item.
     VelkorIndexedMesh(KVX::UTF8String id, KVX::UTF16String label, RSeRef<SMxDisplayListIndexedMesh> item,
                       const OxGeMatrix3d& matrix);
 

@@ -121,14 +121,15 @@ TEST_F(ClientGraphics, IdsWhoseNumbersRunTogetherStayApart) {
     EXPECT_EQ(ids.back(), ids.front() + "~2");
 }
 
-TEST_F(ClientGraphics, ThePlacementIsTheItemsMatrixTimesTheGroups) {
+TEST_F(ClientGraphics, TheItemIsPlacedInItsGroupAndTheGroupInThePart) {
     const auto item = part.Document().GetRSeDb().New<SMxDisplayListIndexedMesh>(UnitTriangle());
     item->SetTransform(OxGeMatrix3d::scaling(2));
     ClientGraphicsBuilder(part).Place(Translation(5, 0, 0)).AddItem(item);
 
     const Graph graph = Produce(part, kWithGraphics);
 
-    EXPECT_THAT(graph.Only<IPolygonMesh>().Transform()->Elements().front(), ElementsAre(2, 0, 0, 10));
+    // The item's scaling doubles the triangle where it stands, and does not carry the group any further away.
+    EXPECT_THAT(graph.Only<IPolygonMesh>().Transform()->Elements().front(), ElementsAre(2, 0, 0, 5));
     EXPECT_EQ(graph.Only<IPolygonMesh>().VertexAt(1), (KVX::PolygonVertex{1, 0, 0}));
 }
 
