@@ -72,8 +72,10 @@ KVX::UnitTypeEnum DimensionMeasures::UnitCode() const {
 }
 
 KVX::UnitTypeEnum DimensionMeasures::LengthUnitCode() const {
-    if (const DUxDimensionStyleWrapper* wrapper = StyledWrapper())
+    // Without a style the wrapper still names the document's unit, also the yard, for which the document has no code.
+    if (const DUxDimensionStyleWrapper* wrapper = dimension_.GetStyleWrapper()) {
         return MapHostUnitToKVXUnit(wrapper->GetLengthUnit());
+    }
     return CurrentLengthUnit(document_) ? DocumentLengthUnit(&document_) : kModelLengthUnit;
 }
 

@@ -117,6 +117,13 @@ TEST_F(Dimensions, LengthsAreInTheUnitOfTheStyleOrElseOfTheDocument) {
                             "{nominal: 2 inch x.2}"));
 }
 
+TEST_F(Dimensions, AWrapperWithoutAStyleNamesTheUnitOfTheDocument) {
+    part.SetLengthUnit(RDxUnitSimple::EType::kYard);
+    AddDiameter(91.44);
+
+    EXPECT_THAT(Read("DimensionalSize", "value"), ElementsAre("{nominal: 1 yard x.2}"));
+}
+
 TEST_F(Dimensions, WithoutAnyLengthUnitTheModelValueIsDelivered) {
     part.Document().GetUnitManager()->System().CurrentUnitSystem().SetLength({});
     AddDiameter(5);
