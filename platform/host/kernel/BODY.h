@@ -11,6 +11,7 @@
 #include "host/kernel/ENTITY.h"
 #include "host/kernel/FACE.h"
 #include "host/kernel/LUMP.h"
+#include "host/kernel/ShapeEdits.h"
 #include "host/kernel/VERTEX.h"
 
 class OxGeMatrix3d;
@@ -39,6 +40,7 @@ public:
     // Authoring.
     template <typename T>
     T& Add(T entity) {
+        BRK::NoteShapeEdit();
         return All<T>().emplace_back(std::move(entity));
     }
 
@@ -51,5 +53,10 @@ private:
         return std::get<std::deque<T>>(entities_);
     }
 
+    std::uint64_t MeasureShape() const;
+
     std::tuple<std::deque<LUMP>, std::deque<FACE>, std::deque<EDGE>, std::deque<VERTEX>> entities_;
+    /// Every export asks for the digest of every body, and shapes change only while documents are authored.
+    mutable std::uint64_t shapeDigest_ = 0;
+    mutable std::uint64_t shapeDigestEdits_ = UINT64_MAX;
 };

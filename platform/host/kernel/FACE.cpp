@@ -1,5 +1,7 @@
 #include "host/kernel/FACE.h"
 
+#include "host/kernel/ShapeEdits.h"
+
 void FACE::SetTessellations(std::vector<BRK::Facets> tessellations) {
     tessellations_ = std::move(tessellations);
     UpdateShapeDigest();
@@ -11,6 +13,7 @@ void FACE::TransformBy(const OxGeMatrix3d& matrix) {
 }
 
 void FACE::UpdateShapeDigest() {
+    BRK::NoteShapeEdit();
     BRK::Digest digest;
     if (!tessellations_.empty()) {
         for (const GRxPoint3f& vertex : tessellations_.front().vertices) digest.AddPoint(vertex);
