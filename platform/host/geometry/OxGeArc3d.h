@@ -20,8 +20,6 @@ public:
     const OxGeVector3d& minorAxis() const { return minorAxis_; }
     double majorRadius() const { return majorRadius_; }
     double minorRadius() const { return minorRadius_; }
-    double startAng() const { return startAngle_; }
-    double endAng() const { return endAngle_; }
 
     /// True when the arc sweeps a full turn.
     bool isClosed(const OxGeTol& tol = OxGeContext::gTol) const;

@@ -16,11 +16,16 @@ std::wstring GetProductName();
 /// The name that the host writes into its files, whatever the edition.
 std::wstring GetEmbeddedProductName();
 
+}  // namespace UTxUtil
+
+/// Whether the host runs as its Ambra edition.
+struct FWxQualifierIsVelkorAmbra {
+    static bool Instance() { return UTxUtil::GetEdition() == UTxUtil::Edition::kAmbra; }
+};
+
+namespace UTxUtil {
+
 // Authoring.
 void SetEdition(Edition edition);
 
 }  // namespace UTxUtil
-
-struct FWxQualifierIsVelkorAmbra {
-    static bool Instance() { return UTxUtil::GetEdition() == UTxUtil::Edition::kAmbra; }
-};

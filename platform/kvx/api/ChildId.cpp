@@ -3,8 +3,6 @@
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IAssemblyFeatureOverride.h"
-#include "kvx/api/IComponent.h"
-#include "kvx/api/IFile.h"
 #include "kvx/api/IGeometry.h"
 #include "kvx/api/IInstance.h"
 
@@ -20,11 +18,7 @@ TypedChildId<Parent, Kinds...> TypedChildId<Parent, Kinds...>::Create(const IObj
     return childId;
 }
 
-template FileChildId FileChildId::Create(const IObject&);
 template AssemblyChildId AssemblyChildId::Create(const IObject&);
-template InstanceChildId InstanceChildId::Create(const IObject&);
-template AssemblyFeatureOverrideChildId AssemblyFeatureOverrideChildId::Create(const IObject&);
 template PartChildId PartChildId::Create(const IObject&);
-template GeometricSetChildId GeometricSetChildId::Create(const IObject&);
 
 }  // namespace KVX

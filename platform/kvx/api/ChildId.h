@@ -21,7 +21,8 @@ public:
         requires(std::is_base_of_v<Kinds, Child> || ...)
     explicit TypedChildId(const Child& child) : id_(child.Id()) {}
 
-    /// For a child whose kind is known only at run time. Throws `GeneralException` when it is none of `Kinds`.
+    /// For a child whose kind is known only at run time. Throws `GeneralException` when it is none of `Kinds`. Defined
+    /// for the children of assemblies and parts.
     static TypedChildId Create(const IObject& child);
 
     const UTF8String& Id() const { return id_; }

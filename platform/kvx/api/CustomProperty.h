@@ -8,12 +8,9 @@
 
 namespace KVX {
 
-enum class CustomPropertyTypeEnum { kText = 0, kInteger = 1, kDouble = 2, kBool = 3, kDate = 4 };
-
 /// A named value of a document.
 class CustomProperty {
 public:
-    /// The alternatives are in the order of `CustomPropertyTypeEnum`.
     using Variant = std::variant<UTF16String, int, double, bool, std::tm>;
 
     void SetProperty(UTF16String name, Variant value) {
@@ -22,7 +19,6 @@ public:
     }
 
     const UTF16String& Name() const { return name_; }
-    CustomPropertyTypeEnum Type() const { return static_cast<CustomPropertyTypeEnum>(value_.index()); }
     const Variant& Value() const { return value_; }
 
 private:

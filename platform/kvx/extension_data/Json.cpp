@@ -52,8 +52,6 @@ Json::Json(double value)
 
 Json::Json(const char* text) : Json(Adopt(cJSON_CreateString(text))) {}
 
-Json::Json(const Position& position) : Json(Array(std::array{position.x, position.y, position.z})) {}
-
 Json::Json(const Vector& vector) : Json(Array(std::array{vector.x, vector.y, vector.z})) {}
 
 Json::Json(const Color& color) : Json(Array(std::array{color.Red(), color.Green(), color.Blue(), color.Alpha()})) {}

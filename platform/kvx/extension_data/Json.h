@@ -57,8 +57,6 @@ public:
     Json(const UTF8String& text) : Json(text.Str()) {}
     Json(const UTF16String& text) : Json(UTF8String(text)) {}
     Json(const Time& time) : Json(time.ToString()) {}
-    /// [x, y, z]
-    Json(const Position& position);
     Json(const Vector& vector);
     /// [red, green, blue, alpha]
     Json(const Color& color);
