@@ -16,11 +16,15 @@ std::wstring GetProductName();
 /// The name that the host writes into its files, whatever the edition.
 std::wstring GetEmbeddedProductName();
 
-// Authoring.
-void SetEdition(Edition edition);
-
 }  // namespace UTxUtil
 
 struct FWxQualifierIsVelkorAmbra {
     static bool Instance() { return UTxUtil::GetEdition() == UTxUtil::Edition::kAmbra; }
 };
+
+namespace UTxUtil {
+
+// Authoring.
+void SetEdition(Edition edition);
+
+}  // namespace UTxUtil
