@@ -25,13 +25,15 @@ OxGeMatrix3d EnclosingTransform(const SMxDisplayListItem& item) {
 }
 
 void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& parent, std::vector<DrawnItem>& items) {
-    const OxGeMatrix3d transform = ItemTransform(list, parent);
+    const auto transform = std::make_shared<const OxGeMatrix3d>(ItemTransform(list, parent));
     for (const auto& item : list) {
         if (!item || RSeRefCast<DUxDisplayListHotPoint>(item)) continue;
         if (const auto nested = RSeRefCast<SMxDisplayList>(item)) {
-            CollectDisplayListItems(*nested, transform, items);
+            CollectDisplayListItems(*nested, *transform, items);
+        } else if (item->HasTransform()) {
+            items.push_back({item, std::make_shared<const OxGeMatrix3d>(*transform * item->GetTransform())});
         } else {
-            items.push_back({item, item->HasTransform() ? transform * item->GetTransform() : transform});
+            items.push_back({item, transform});
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/geometry/OxGeMatrix3d.h"
@@ -9,10 +10,11 @@
 
 // Callouts and markup both read display lists through these functions, so they agree on where everything is.
 
-/// A line, an arc, a text or the like, with the transform from its coordinates to those of the part.
+/// A line, an arc, a text or the like, with the transform from its coordinates to those of the part. The items of one
+/// list share its transform, since annotations are many and their items more.
 struct DrawnItem {
     RSeRef<SMxDisplayListItem> item;
-    OxGeMatrix3d transform;
+    std::shared_ptr<const OxGeMatrix3d> transform;
 };
 
 /// What the list and the lists nested in it draw, in order; nothing for an empty handle.

@@ -72,8 +72,8 @@ void VelkorAnnotationCalloutElement::BuildChildren(const CalloutElementRecord& r
     context_->SetCurrentOwnerId(NamedObject::Id());
     for (const auto& [item, transform] : record.items) {
         if (const auto text = RSeRefCast<SMxDisplayListText>(item)) {
-            if (const auto* mesh = CreateTextMesh(*context_, text, transform)) children_.emplace_back(*mesh);
-        } else if (CurveDataPtr data = CurveDataOf(item, transform)) {
+            if (const auto* mesh = CreateTextMesh(*context_, text, *transform)) children_.emplace_back(*mesh);
+        } else if (CurveDataPtr data = CurveDataOf(item, *transform)) {
             children_.emplace_back(context_->CreateCurve(std::move(data)));
         }
     }

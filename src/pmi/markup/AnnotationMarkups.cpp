@@ -84,7 +84,8 @@ bool AddTextMarkup(FWxSceneDoc* document, Markup& markup, const SMxDisplayListTe
 }
 
 bool AddDisplayListMarkups(FWxSceneDoc* document, Markup& markup, RSeRef<SMxDisplayList> list) {
-    for (const auto& [item, transform] : DrawnItemsOf(list)) {
+    for (const auto& [item, placement] : DrawnItemsOf(list)) {
+        const OxGeMatrix3d& transform = *placement;
         if (const auto text = RSeRefCast<SMxDisplayListText>(item)) {
             if (!AddTextMarkup(document, markup, *text, transform)) return false;
         } else if (const auto line = RSeRefCast<SMxDisplayListLine>(item)) {
