@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "geometry/brep/BodyBrep.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "geometry/mesh/BodyMeshing.h"
 #include "geometry/mesh/MeshFeatureMesh.h"
-#include "geometry/style/FaceStyles.h"
 #include "geometry/style/OwnerStyles.h"
 #include "host/document/UCx3DPrintContext.h"
 #include "host/kernel/mix.h"
@@ -44,11 +44,7 @@ KVX::UTF8String BodyName(const KVX::UTF8String& instanceName, std::uint32_t inde
 void AddColors(VelkorBrep& brep, const STLBodyRecord& record) {
     OwnerStyles styles;
     brep.SetStyles(styles.Add(record.appearance));
-    if (record.document == nullptr || record.appearanceCoversFaces) return;
-
-    KVX::SubEntityToStylesMap faceStyles;
-    AddFaceColorAttributes(brep.Body(), brep.Id(), faceStyles, styles.styleIds, &styles.textureIds, record.document);
-    brep.AppendStylesToMap(faceStyles);
+    if (record.document != nullptr && !record.appearanceCoversFaces) AddOwnFaceStyles(brep, styles, record.document);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/annotation/CMxMeshUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ namespace {
 
 /// The share of its cell that a character fills, from the left.
 constexpr double kInkedShare = 0.8;
+
+/// The two triangles of a character's block, by its corners, which run counter-clockwise from the lower left.
+constexpr std::array<std::uint32_t, 6> kBlockTriangles{0, 1, 2, 0, 2, 3};
 
 const GRxTextStyle* StyleOf(RSeRef<SMxDisplayListText> text) {
     return FindTextStyle(SVxDocUtil::DocumentOf(text), text->GetTextStyleNumber());
@@ -134,13 +138,15 @@ bool GetTextItemFacetsInfo(RSeRef<SMxDisplayListText> text, const OxGeMatrix3d& 
         const double left = style->advance * static_cast<double>(cell);
         const double right = left + style->advance * kInkedShare;
         const double top = style->height;
-        for (const OxGePoint3d& corner : {OxGePoint3d(left, 0, 0), {right, 0, 0}, {right, top, 0}, {left, top, 0}}) {
+        const std::array corners{OxGePoint3d(left, 0, 0), OxGePoint3d(right, 0, 0), OxGePoint3d(right, top, 0),
+                                 OxGePoint3d(left, top, 0)};
+        for (const OxGePoint3d& corner : corners) {
             const OxGePoint3d point = frame * corner;
             coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
         }
-        for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(vertexCount + corner);
-        vertexCount += 4;
-        triangleCount += 2;
+        for (const std::uint32_t corner : kBlockTriangles) indices.push_back(vertexCount + corner);
+        vertexCount += corners.size();
+        triangleCount += kBlockTriangles.size() / 3;
     }
     return triangleCount != 0;
 }

@@ -35,7 +35,9 @@ struct AttributeValue {
 /// The attributes that the components below a file can have.
 class AttributeDefExtensionData : public KVX::ExtensionData {
 public:
-    AttributeDefExtensionData() : ExtensionData("839C3C39-5A4E-467E-8913-C96358AC8D94") {}
+    static constexpr const char* kExtensionDataTypeId = "839C3C39-5A4E-467E-8913-C96358AC8D94";
+
+    AttributeDefExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     void AddAttributeDef(AttributeDef definition) { definitions_.push_back(std::move(definition)); }
 
@@ -48,7 +50,9 @@ private:
 /// The attributes of one component.
 class AttributeValueExtensionData : public KVX::ExtensionData {
 public:
-    AttributeValueExtensionData() : ExtensionData("2CDE89F2-9622-43E5-B5C3-F18413868B4B") {}
+    static constexpr const char* kExtensionDataTypeId = "2CDE89F2-9622-43E5-B5C3-F18413868B4B";
+
+    AttributeValueExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     void AddAttributeValue(AttributeValue value) { values_.push_back(std::move(value)); }
     std::size_t AttributeValueCount() const { return values_.size(); }

@@ -28,7 +28,9 @@ private:
 /// The design views of one component.
 class DVExtensionDataContainer : public KVX::ExtensionData {
 public:
-    DVExtensionDataContainer() : ExtensionData("6115547C-6766-49F6-8BE8-7D9DE4984AF4") {}
+    static constexpr const char* kExtensionDataTypeId = "6115547C-6766-49F6-8BE8-7D9DE4984AF4";
+
+    DVExtensionDataContainer() : ExtensionData(kExtensionDataTypeId) {}
 
     void set_master_dv_name(KVX::UTF8String name) { masterName_ = std::move(name); }
     void add(DVData view) { views_.push_back(std::move(view)); }

@@ -11,10 +11,12 @@ namespace KRZConsumerExtensionData {
 /// The camera with which a viewer first shows a file.
 class KRZCameraExtensionData : public KVX::ExtensionData {
 public:
+    static constexpr const char* kExtensionDataTypeId = "C183B06B-A465-454B-B3AA-E212097A4EA6";
+
     using Float3 = std::array<float, 3>;
     enum class ProjectionTypeEnum { kPerspective = 0, kOrthographic = 1 };
 
-    KRZCameraExtensionData() : ExtensionData("C183B06B-A465-454B-B3AA-E212097A4EA6") {}
+    KRZCameraExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     void SetCameraUnit(KVX::UnitTypeEnum unit) { unit_ = unit; }
     void SetWorldUpVector(const Float3& up) { worldUp_ = up; }

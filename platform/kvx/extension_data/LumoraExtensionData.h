@@ -11,8 +11,10 @@ namespace LumoraExtensionData {
 /// The id that a style's asset has in its library.
 class LumoraIDExtensionData : public KVX::ExtensionData {
 public:
+    static constexpr const char* kExtensionDataTypeId = "8CACF4F0-4267-4C9C-A3D3-3AEA46C7718A";
+
     explicit LumoraIDExtensionData(KVX::UTF8String assetId)
-        : ExtensionData("8CACF4F0-4267-4C9C-A3D3-3AEA46C7718A"), assetId_(std::move(assetId)) {}
+        : ExtensionData(kExtensionDataTypeId), assetId_(std::move(assetId)) {}
 
     KVX::Json ToJson() const override;
 
@@ -48,12 +50,16 @@ private:
 
 class LumoraVisualMaterial2JSONExtensionData : public Lumora2JSONExtensionData {
 public:
-    LumoraVisualMaterial2JSONExtensionData() : Lumora2JSONExtensionData("6649895B-13FF-4084-A3C9-B6BC5143E05C") {}
+    static constexpr const char* kExtensionDataTypeId = "6649895B-13FF-4084-A3C9-B6BC5143E05C";
+
+    LumoraVisualMaterial2JSONExtensionData() : Lumora2JSONExtensionData(kExtensionDataTypeId) {}
 };
 
 class LumoraPhysicalMaterial2JSONExtensionData : public Lumora2JSONExtensionData {
 public:
-    LumoraPhysicalMaterial2JSONExtensionData() : Lumora2JSONExtensionData("81FB1A80-533F-4CC5-ACBB-623B1716C9A4") {}
+    static constexpr const char* kExtensionDataTypeId = "81FB1A80-533F-4CC5-ACBB-623B1716C9A4";
+
+    LumoraPhysicalMaterial2JSONExtensionData() : Lumora2JSONExtensionData(kExtensionDataTypeId) {}
 };
 
 }  // namespace LumoraExtensionData

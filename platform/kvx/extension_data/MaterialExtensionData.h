@@ -16,6 +16,8 @@ struct PhysicalMaterialProperty {
 /// What a part is made of.
 class PhysicalMaterialExtensionData2 : public KVX::ExtensionData {
 public:
+    static constexpr const char* kExtensionDataTypeId = "66A95D96-E267-4B3C-940D-EFC0B536759F";
+
     enum class MaterialPropertyTypeEnum {
         kDensity = 0,
         kPoissonsRatio = 1,
@@ -27,7 +29,7 @@ public:
         kYoungsModulus = 7,
     };
 
-    PhysicalMaterialExtensionData2() : ExtensionData("66A95D96-E267-4B3C-940D-EFC0B536759F") {}
+    PhysicalMaterialExtensionData2() : ExtensionData(kExtensionDataTypeId) {}
 
     void SetMaterialName(KVX::UTF16String name) { name_ = std::move(name); }
 

@@ -13,7 +13,9 @@ namespace NuvexaExtensionData {
 /// The packed material assets of a file, and which of them stands behind a style.
 class NUVXLumoraExtensionData : public KVX::ExtensionData {
 public:
-    NUVXLumoraExtensionData() : ExtensionData("7D37DCE5-B727-4a43-8E21-5832461DE44F") {}
+    static constexpr const char* kExtensionDataTypeId = "7D37DCE5-B727-4a43-8E21-5832461DE44F";
+
+    NUVXLumoraExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     /// The content has the bytes as hexadecimal digits.
     void AddLumoraBlob(const std::vector<std::uint8_t>& bytes);

@@ -10,8 +10,10 @@ namespace NuvexaExtensionData {
 /// Leads from a body back to its node in the model and to the assembly participant that it belongs to.
 class NUVXNodeIdExtensionData final : public KVX::ExtensionData {
 public:
+    static constexpr const char* kExtensionDataTypeId = "F05BF89C-E20A-4282-A289-E8A5AF97BAA5";
+
     NUVXNodeIdExtensionData(std::uint32_t nodeId, std::uint32_t participantId, const UTxGUID& participantGuid)
-        : ExtensionData("F05BF89C-E20A-4282-A289-E8A5AF97BAA5"),
+        : ExtensionData(kExtensionDataTypeId),
           nodeId_(nodeId),
           participantId_(participantId),
           participantGuid_(participantGuid) {}

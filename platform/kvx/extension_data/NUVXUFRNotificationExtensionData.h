@@ -15,6 +15,8 @@ namespace NuvexaExtensionData {
 /// representation (PR).
 class NUVXUFRNotificationExtensionData : public KVX::ExtensionData {
 public:
+    static constexpr const char* kExtensionDataTypeId = "C2F85F55-1A2F-4aae-96F5-292D2C207A67";
+
     struct Field {
         KVX::UTF16String name;
         KVX::UTF16String value;
@@ -22,7 +24,7 @@ public:
         KVX::Json ToJson() const;
     };
 
-    NUVXUFRNotificationExtensionData() : ExtensionData("C2F85F55-1A2F-4aae-96F5-292D2C207A67") {}
+    NUVXUFRNotificationExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     void AddNotificationField(Field field) { fields_.push_back(std::move(field)); }
 

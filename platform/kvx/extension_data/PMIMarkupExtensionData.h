@@ -76,7 +76,9 @@ private:
 
 class PMIMarkupExtensionDataContainer : public KVX::ExtensionData {
 public:
-    PMIMarkupExtensionDataContainer() : ExtensionData("EF3032BD-8256-4E9E-9D17-B640EF5762B8") {}
+    static constexpr const char* kExtensionDataTypeId = "EF3032BD-8256-4E9E-9D17-B640EF5762B8";
+
+    PMIMarkupExtensionDataContainer() : ExtensionData(kExtensionDataTypeId) {}
 
     void Add(PMIMarkupExtensionData markup) { markups_.push_back(std::move(markup)); }
 

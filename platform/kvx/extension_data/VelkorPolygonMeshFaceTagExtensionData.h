@@ -11,7 +11,9 @@ namespace VelkorFileProducerExtensionData {
 /// Says from which face of its body each polygon of a mesh comes: `{"tags": [[face, polygon], ...]}`.
 class VelkorPolygonMeshFaceTagExtensionData final : public KVX::ExtensionData {
 public:
-    VelkorPolygonMeshFaceTagExtensionData() : ExtensionData("A89072DF-A263-4F86-99C1-FAB9D33982B9") {}
+    static constexpr const char* kExtensionDataTypeId = "A89072DF-A263-4F86-99C1-FAB9D33982B9";
+
+    VelkorPolygonMeshFaceTagExtensionData() : ExtensionData(kExtensionDataTypeId) {}
 
     void AddFaceIndexPolygonIndex(std::uint32_t face, std::uint32_t polygon) { tags_.push_back({face, polygon}); }
 

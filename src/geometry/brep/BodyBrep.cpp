@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "geometry/style/FaceStyles.h"
+#include "geometry/style/OwnerStyles.h"
 #include "host/kernel/TRxBODYExchange.h"
 #include "host/kernel/mix.h"
 #include "producer/core/Transforms.h"
@@ -28,4 +30,10 @@ std::unique_ptr<VelkorBrep> CreateBodyBrep(BODY* body, const KVX::IUnit& owner, 
     brep->SetNetVisibility(true);
     brep->SetStyles(std::move(styles));
     return brep;
+}
+
+void AddOwnFaceStyles(VelkorBrep& brep, OwnerStyles& styles, FWxSceneDoc* document) {
+    KVX::SubEntityToStylesMap faceStyles;
+    AddFaceColorAttributes(brep.Body(), brep.Id(), faceStyles, styles.styleIds, &styles.textureIds, document);
+    brep.AppendStylesToMap(faceStyles);
 }

@@ -1,7 +1,7 @@
 #include "export_kit/TUxPartColor.h"
+#include "geometry/brep/BodyBrep.h"
 #include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
-#include "geometry/style/FaceStyles.h"
 #include "host/assembly/AMxDesignViewUtil.h"
 #include "host/assembly/AMxPathUtil.h"
 #include "host/assembly/RDxOccurrenceUtil.h"
@@ -99,11 +99,7 @@ void VelkorAssembly::CreateFeatureOverride(const OverriddenOccurrence& occurrenc
         brep.SetParticipantId(participant->GetId());
         brep.SetParticipantGuid(participant->GetGuid());
     }
-    if (!look.coloredInAssembly) {
-        KVX::SubEntityToStylesMap faceStyles;
-        AddFaceColorAttributes(brep.Body(), brep.Id(), faceStyles, styles_->styleIds, &styles_->textureIds, document_);
-        brep.AppendStylesToMap(faceStyles);
-    }
+    if (!look.coloredInAssembly) AddOwnFaceStyles(brep, *styles_, document_);
     SetBrepPersistentIds(&brep);
 
     AddChild(std::make_unique<VelkorAssemblyFeatureOverride>(

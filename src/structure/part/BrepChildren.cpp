@@ -8,7 +8,6 @@
 #include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "geometry/brep/VelkorGeometricSet.h"
-#include "geometry/style/FaceStyles.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ObjectIds.h"
@@ -95,9 +94,7 @@ std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& reco
     brep->SetNetStyles({});
     brep->SetVersionPersistentId(VersionPersistentIdOf(record));
 
-    KVX::SubEntityToStylesMap faceStyles;
-    AddFaceColorAttributes(brep->Body(), id, faceStyles, styles_->styleIds, &styles_->textureIds, document_);
-    brep->AppendStylesToMap(faceStyles);
+    AddOwnFaceStyles(*brep, *styles_, document_);
     SetBrepPersistentIds(brep.get());
     NameForAnnotations(*brep);
     brep->SetExtraKeyText(geometryRevisionId_);
