@@ -145,8 +145,8 @@ bool GetTextItemFacetsInfo(RSeRef<SMxDisplayListText> text, const OxGeMatrix3d& 
             coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
         }
         for (const std::uint32_t corner : kBlockTriangles) indices.push_back(vertexCount + corner);
-        vertexCount += corners.size();
-        triangleCount += kBlockTriangles.size() / 3;
+        vertexCount += static_cast<std::uint32_t>(corners.size());
+        triangleCount += static_cast<std::uint32_t>(kBlockTriangles.size() / 3);
     }
     return triangleCount != 0;
 }
