@@ -165,7 +165,8 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedAndThenEachMemberWhole) {
 TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     const auto middle = Add().Draw().Transform(Translation(10, 0, 0)).Nested().Nested().Transform(Rotation(90, kZ));
     middle.Nested().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
-    const auto moved = *middle.Nested().Line({0, 0, 0}, {2, 0, 0}).List()->begin();
+    // Only the line that is moved itself is moved, not the one after it in its list.
+    const auto moved = *middle.Nested().Line({0, 0, 0}, {2, 0, 0}).Line({0, 0, 0}, {1, 0, 0}).List()->begin();
     moved->SetTransform(Translation(0, 0, 3));
     // Seen from below, this list turns over about x = 1 before the one within it is moved.
     RSeProcess::Current().State<SMxSceneManager>().GetTextStyleManager().SetDrawTarget({{.eye = {0, 0, -1}}});
@@ -181,8 +182,11 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
         for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
     }
 
-    const std::vector<Points> expected{
-        {{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{2, 1, 0}, {0, 1, 0}}, {{0, 1, 7}, {0, 3, 7}}};
+    const std::vector<Points> expected{{{10, 1, 0}, {10, 3, 0}},
+                                       {{10, 0, 3}, {10, 2, 3}},
+                                       {{10, 0, 0}, {10, 1, 0}},
+                                       {{2, 1, 0}, {0, 1, 0}},
+                                       {{0, 1, 7}, {0, 3, 7}}};
     EXPECT_EQ(CurvesOf(graph), expected);
     EXPECT_EQ(inMarkup, expected);
 }
