@@ -129,7 +129,8 @@ TEST_F(BodyOverrides, ASurfaceThatIsNotDeliveredIsNotReplaced) {
 TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) {
     const Occurrence inner = clamp.Add(plate);
     const Occurrence outer = frame.Add(clamp, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
-    Cut(frame.Move(L"Open", {outer, inner}, Translation(0, 0, 5)), {outer, inner}, 3);
+    const auto overrider = Cut(frame.Move(L"Open", {outer, inner}, Translation(0, 0, 5)), {outer, inner}, 3);
+    const std::string number = std::to_string(overrider->GetLeafBodyNodeIds(false, false).at(0));
 
     const struct {
         SourceGeometryOptionsEnum geometry;
@@ -149,6 +150,13 @@ TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) 
                   std::vector<std::string>(expected.meshes, "Solid1"));
         EXPECT_EQ(PlacedBoxes(graph).back(), expected.lastBox);
         EXPECT_EQ(root.VisibilityOverrideCount(), expected.geometry == kBreps ? 0U : 1U);
+
+        // A mesh has the id that the replacement's B-rep would have; a mesh of one face adds the face's number.
+        const std::string bodyId = root.Id().Str() + "/" + number;
+        const auto meshes = graph.Children<KVX::IPolygonMesh>(root);
+        for (std::size_t face = 0; face < meshes.size(); ++face) {
+            EXPECT_EQ(meshes[face]->Id().Str(), meshes.size() == 1 ? bodyId : bodyId + "\\" + std::to_string(face));
+        }
     }
 }
 
