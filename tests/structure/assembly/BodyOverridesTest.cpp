@@ -30,14 +30,38 @@ TEST_F(BodyOverrides, AnOverriddenOccurrenceGetsADefinitionOfItsOwn) {
     Cut(frame, {frame.Add(plate, Translation(10, 0, 0))}, 3);
     Cut(frame, {frame.Add(plate)}, 2)->SetSuppressed(true);
 
-    for (const auto geometry : {kBreps, kBodyMeshes}) {
+    // Each part delivers its bodies once in every form that is asked for: B-reps first, then meshes.
+    const std::vector<std::vector<std::string>> bodyBoxesOfParts{
+        {"(10, 0, 0) to (13, 2, 1)", "(10, 0, 0) to (11, 1, 3)"},
+        {"(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 1, 3)"},
+    };
+    const struct {
+        SourceGeometryOptionsEnum geometry;
+        int forms;
+    } cases[] = {{kBreps, 1}, {kBodyMeshes, 1}, {kBrepsAndBodyMeshes, 2}};
+    for (const auto [geometry, forms] : cases) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        std::vector<std::string> labels;
+        std::vector<std::string> boxes;
+        for (const auto& bodyBoxes : bodyBoxesOfParts) {
+            for (int form = 0; form < forms; ++form) {
+                labels.insert(labels.end(), {"Solid1", "Boss"});
+                boxes.insert(boxes.end(), bodyBoxes.begin(), bodyBoxes.end());
+            }
+        }
         const Graph graph = Produce(frame, {.geometry = geometry});
         EXPECT_THAT(graph.Labels<KVX::IPart>(), ElementsAre("Plate", "Plate_1"));
-        EXPECT_THAT(graph.Labels<KVX::IGeometry>(), ElementsAre("Solid1", "Boss", "Solid1", "Boss"));
+        EXPECT_EQ(graph.Labels<KVX::IGeometry>(), labels);
         EXPECT_EQ(ColourOf(graph, graph.Find<KVX::IGeometry>("Boss").Styles()), "red");
-        EXPECT_THAT(PlacedBoxes(graph), ElementsAre("(10, 0, 0) to (13, 2, 1)", "(10, 0, 0) to (11, 1, 3)",
-                                                    "(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 1, 3)"));
+        EXPECT_EQ(PlacedBoxes(graph), boxes);
     }
+
+    // Six faces a body; the end face of the cut plate lies at 13, that of the whole one at 4.
+    const Graph graph = Produce(frame, {.geometry = kFaceMeshes});
+    const std::vector<std::string> faces = PlacedBoxes(graph);
+    ASSERT_THAT(faces, SizeIs(24));
+    EXPECT_EQ(faces.at(1), "(13, 0, 0) to (13, 2, 1)");
+    EXPECT_EQ(faces.at(13), "(4, 0, 0) to (4, 2, 1)");
 }
 
 TEST_F(BodyOverrides, OnlyTheSubAssembliesBetweenOverriderAndPartLoseTheirSharing) {
@@ -105,7 +129,8 @@ TEST_F(BodyOverrides, ASurfaceThatIsNotDeliveredIsNotReplaced) {
 TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) {
     const Occurrence inner = clamp.Add(plate);
     const Occurrence outer = frame.Add(clamp, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
-    Cut(frame.Move(L"Open", {outer, inner}, Translation(0, 0, 5)), {outer, inner}, 3);
+    const auto overrider = Cut(frame.Move(L"Open", {outer, inner}, Translation(0, 0, 5)), {outer, inner}, 3);
+    const std::string number = std::to_string(overrider->GetLeafBodyNodeIds(false, false).at(0));
 
     const struct {
         SourceGeometryOptionsEnum geometry;
@@ -125,6 +150,13 @@ TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) 
                   std::vector<std::string>(expected.meshes, "Solid1"));
         EXPECT_EQ(PlacedBoxes(graph).back(), expected.lastBox);
         EXPECT_EQ(root.VisibilityOverrideCount(), expected.geometry == kBreps ? 0U : 1U);
+
+        // A mesh has the id that the replacement's B-rep would have; a mesh of one face adds the face's number.
+        const std::string bodyId = root.Id().Str() + "/" + number;
+        const auto meshes = graph.Children<KVX::IPolygonMesh>(root);
+        for (std::size_t face = 0; face < meshes.size(); ++face) {
+            EXPECT_EQ(meshes[face]->Id().Str(), meshes.size() == 1 ? bodyId : bodyId + "\\" + std::to_string(face));
+        }
     }
 }
 

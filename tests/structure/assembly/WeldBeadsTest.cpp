@@ -68,7 +68,9 @@ TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
 }
 
 TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {
+    // A copy of the weldment in another folder: its made-up part has the same name and the same GUID.
     auto& namesake = host.NewAssembly(LR"(C:\other\Stand.vka)");
+    namesake.Document().GetRSeDb().SetGuid(stand.Document().GetRSeDb().Guid());
     namesake.AddWeldBead(Box({1, 1, 1}));
     frame.Place(namesake).Place(host.NewPart(LR"(C:\work\Stand_Welds.vkp)").AddBox({2, 2, 2}));
 
@@ -76,6 +78,9 @@ TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {
 
     EXPECT_THAT(graph.Labels<KVX::IBrep>(), ElementsAre("Weld Bead", "Weld Bead_2", "Weld Bead", "Solid1"));
     EXPECT_THAT(graph.Ids<KVX::IInstance>(), testing::IsSupersetOf({"Stand_Welds:1", "Stand_Welds:1~2"}));
+    const std::vector<std::string> parts = graph.Ids<KVX::IPart>();
+    ASSERT_THAT(parts, SizeIs(3));
+    EXPECT_EQ(parts.at(1), parts.at(0) + "~2");
 }
 
 TEST_F(WeldBeads, AWeldmentWithoutBeadsGetsAPartOnlyAmongMeshes) {
