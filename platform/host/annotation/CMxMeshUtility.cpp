@@ -20,7 +20,7 @@ namespace {
 constexpr double kInkedShare = 0.8;
 
 /// The two triangles of a character's block, by its corners, which run counter-clockwise from the lower left.
-constexpr std::array<std::uint32_t, 6> kBlockTriangles{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::array<std::uint32_t, 3>, 2> kBlockTriangles{{{0, 1, 2}, {0, 2, 3}}};
 
 const GRxTextStyle* StyleOf(RSeRef<SMxDisplayListText> text) {
     return FindTextStyle(SVxDocUtil::DocumentOf(text), text->GetTextStyleNumber());
@@ -144,9 +144,11 @@ bool GetTextItemFacetsInfo(RSeRef<SMxDisplayListText> text, const OxGeMatrix3d& 
             const OxGePoint3d point = frame * corner;
             coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
         }
-        for (const std::uint32_t corner : kBlockTriangles) indices.push_back(vertexCount + corner);
+        for (const auto& triangle : kBlockTriangles) {
+            for (const std::uint32_t corner : triangle) indices.push_back(vertexCount + corner);
+        }
         vertexCount += static_cast<std::uint32_t>(corners.size());
-        triangleCount += static_cast<std::uint32_t>(kBlockTriangles.size() / 3);
+        triangleCount += static_cast<std::uint32_t>(kBlockTriangles.size());
     }
     return triangleCount != 0;
 }
