@@ -92,9 +92,9 @@ TEST(PathRegistry, FindsTheLongestRegisteredTailAndOfEqualOnesTheFirst) {
         return FindPathEntry(path, found) ? found.value : "none";
     };
 
-    EXPECT_THAT((std::array{find({"X", "A", "B", "C"}), find({"X", "B", "C"}), find({"X", "E"}), find({"B", "D"}),
-                            find({"C"}), find({})}),
-                ElementsAre("long", "short", "single", "none", "none", "none"));
+    EXPECT_THAT((std::array{find({"X", "A", "B", "C"}), find({"A", "B", "C"}), find({"X", "B", "C"}), find({"X", "E"}),
+                            find({"B", "D"}), find({"C"}), find({})}),
+                ElementsAre("long", "long", "short", "single", "none", "none", "none"));
     ClearPathRegistry();
     EXPECT_EQ(find({"B", "C"}), "none");
 }
