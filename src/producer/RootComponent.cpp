@@ -17,10 +17,9 @@ void VelkorFile::LoadRootComponent() {
         part->LoadChildren();
         AddChild(KVX::FileChildId(Register(std::move(part))));
     } else if (auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(document_)) {
-        SharedNameMap sharedNames;
         // The walk looks for the root among the registered objects, by way of this file.
-        auto& assembly = Register(
-            std::make_unique<VelkorAssembly>(Path(), *assemblyDocument, events_, &sharedNames, /*isRoot=*/true));
+        auto& assembly = Register(std::make_unique<VelkorAssembly>(Path(), *assemblyDocument, events_,
+                                                                   std::make_shared<SharedNameMap>(), /*isRoot=*/true));
         AddChild(KVX::FileChildId(assembly));
         assembly.LoadChildren();
     }

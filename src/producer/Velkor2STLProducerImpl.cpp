@@ -116,8 +116,9 @@ Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceLOD1Mesh(const STLBo
 Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceMeshFeature(const STLBodyRecord& record,
                                                                         const KVX::UTF8String& instanceName,
                                                                         std::uint32_t index) {
+    // The feature's named style belongs to the document that holds the feature, as the solids' colours do.
     OwnerStyles styles;
     return CreateMeshFeatureMesh(record.meshNode, ClaimUniqueId(instanceName + "\\" + std::to_string(index)),
-                                 record.transform, document_,
+                                 record.transform, record.document,
                                  GetOptions()->ProduceColorForSTLExport() ? &styles : nullptr);
 }

@@ -113,6 +113,34 @@ TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
     EXPECT_EQ(PolygonStylesOf(graph.Load<IPolygonMesh>("Bracket_0")), expected);
 }
 
+TEST_F(PerBody, AnAssemblysPrintColoursEachMeshFeatureAsThePrintOfItsPartDoes) {
+    AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
+    // A library style that no document holds yet: a print adds it from the body's material.
+    RDxMeshBody::Content shaded = Tetrahedron(1);
+    shaded.material = GRxMaterial{.diffuse = kBlue};
+    AddMeshFeature(part, L"Shaded", {shaded})
+        ->SetRenderingStyle(part.Document().GetRSeDb().New<FWxRenderingStyle>(L"Cobalt", GRxMaterial{}));
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part);
+    const Settings coloured{.on = {&Options::SetProduceColorForSTLExport}};
+    const auto meshStyles = [&](const Graph& graph) {
+        return std::vector{PolygonStylesOf(graph.Find<IPolygonMesh>("Scan")),
+                           PolygonStylesOf(graph.Find<IPolygonMesh>("Shaded"))};
+    };
+
+    std::vector<std::vector<KVX::IdSet>> ofPart;
+    {
+        const Graph graph = ProducePerBody(part, PrintRecords(part), coloured);
+        ofPart = meshStyles(graph);
+        EXPECT_THAT(ofPart.front(), Each(StylesOf(red)));
+        const auto added = part.Document().Styles().GetStyleByName(L"Cobalt", FWxStyle::Kind::kRendering);
+        EXPECT_THAT(ofPart.back(), Each(StylesOf(RSeNarrow<FWxRenderingStyle>(added))));
+    }
+    for (int print = 0; print < 2; ++print) {
+        EXPECT_EQ(meshStyles(ProducePerBody(frame, PrintRecords(frame), coloured)), ofPart);
+    }
+    EXPECT_FALSE(frame.Document().Styles().GetStyleByName(L"Cobalt", FWxStyle::Kind::kRendering));
+}
+
 TEST_F(PerBody, KeepsItsBodiesToItselfWhileAFullRunIsCurrent) {
     part.AddBox({1, 1, 1});
     const Production full(part);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <ranges>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -90,6 +92,28 @@ void WriteValues(const Property& property, JsonNode& object) {
     WriteValuesOf<Property::IUuidValue>(property, object, JsonNode::String);
 }
 
+/// A property waiting to be written, and the index of its group.
+struct GroupedProperty {
+    std::size_t group;
+    const Property* property;
+};
+
+std::vector<GroupedProperty> PropertiesInWritingOrder(const assets::IAssetInstance& asset) {
+    std::vector<GroupedProperty> entries;
+    for (std::size_t group = 0; group < kGroups.size(); ++group) {
+        for (const Property& property : asset.GetProperties()) {
+            if (property.GetType() != kGroups[group].type || (property.GetFlags() & Property::kInternal) != 0) continue;
+            entries.push_back({group, &property});
+        }
+    }
+    return entries;
+}
+
+std::span<const assets::IAssetInstance* const> ConnectionsOf(const Property& property) {
+    if (!property.HasConnections()) return {};
+    return property.GetConnectedAssets();
+}
+
 }  // namespace
 
 Text LumoraAssetJsonWriter::WriteAsset(const Asset& asset) {
@@ -113,62 +137,93 @@ void LumoraAssetJsonWriter::WriteDocument(Text& text, std::vector<AssetFileRefer
     for (const auto& [uri, file] : files_) files.push_back(file);
 }
 
-Text LumoraAssetJsonWriter::AssetId(const Asset* asset) {
-    if (asset == nullptr) return {};
-    if (const auto known = assetIds_.find(asset); known != assetIds_.end()) return known->second;
+/// An asset whose properties are being written. A property is written once every asset that it connects to has been,
+/// so the properties wait in writing order, and the ids of the next one's connections gather.
+struct LumoraAssetJsonWriter::Visit {
+    Text id;
+    JsonNode object;
+    std::vector<GroupedProperty> properties;
+    std::vector<JsonNode> groups;
+    std::size_t next = 0;
+    std::vector<Text> connections;
+};
 
-    // Known before its properties are written, so that a connection that leads back to it ends there. An asset that
-    // cannot be written still uses up its number.
-    Text id = NextAssetId();
-    assetIds_.emplace(asset, id);
-    JsonNode object = JsonNode::Object();
-    if (!WriteAssetObject(*asset, object)) {
-        assetIds_.erase(asset);
-        return {};
+Text LumoraAssetJsonWriter::AssetId(const Asset* asset) {
+    // The connected assets are followed on a path of their own rather than by recursion: a document may chain
+    // them deeper than a thread's stack would hold.
+    std::vector<Visit> path;
+    Text id = Meet(asset, path);
+    while (!path.empty()) {
+        const std::size_t depth = path.size() - 1;
+        Visit& visit = path.back();
+        if (visit.next == visit.properties.size()) {
+            Finish(visit);
+            path.pop_back();
+            continue;
+        }
+        const auto connected = ConnectionsOf(*visit.properties[visit.next].property);
+        if (visit.connections.size() == connected.size()) {
+            WriteNextProperty(visit);
+            continue;
+        }
+        // Meeting a new asset adds its visit to the path, which leaves `visit` dangling.
+        Text connectedId = Meet(connected[visit.connections.size()], path);
+        path[depth].connections.push_back(std::move(connectedId));
     }
-    assetObjects_.emplace(id, std::move(object));
     return id;
 }
 
-bool LumoraAssetJsonWriter::WriteAssetObject(const Asset& asset, JsonNode& object) {
-    const assets::IAssetDefinition* definition = asset.GetDefinition();
-    if (definition == nullptr || assets::GetIAssetLibraryManager() == nullptr) return false;
+Text LumoraAssetJsonWriter::Meet(const Asset* asset, std::vector<Visit>& path) {
+    if (asset == nullptr) return {};
+    if (const auto known = assetIds_.find(asset); known != assetIds_.end()) return known->second;
 
+    // An asset that cannot be written still uses up its number.
+    Text id = NextAssetId();
+    const assets::IAssetDefinition* definition = asset->GetDefinition();
+    if (definition == nullptr || assets::GetIAssetLibraryManager() == nullptr) return {};
+
+    JsonNode object = JsonNode::Object();
     object.Add("tag", JsonNode::String(definition->name));
     object.Add("definition", JsonNode::String(DefinitionText(definition->schemaName)));
     object.Add("keywords", JsonNode::Array(definition->keywords, JsonNode::String));
     object.Add("categories", JsonNode::Array(definition->categories, JsonNode::String));
-    object.Add("properties", WriteProperties(asset));
-    return true;
+    std::vector<JsonNode> groups;
+    groups.reserve(kGroups.size());
+    for (std::size_t group = 0; group < kGroups.size(); ++group) groups.push_back(JsonNode::Object());
+
+    // Known before its properties are written, so that a connection that leads back to it ends there.
+    assetIds_.emplace(asset, id);
+    path.push_back({.id = id,
+                    .object = std::move(object),
+                    .properties = PropertiesInWritingOrder(*asset),
+                    .groups = std::move(groups)});
+    return id;
 }
 
-JsonNode LumoraAssetJsonWriter::WriteProperties(const Asset& asset) {
-    JsonNode groups = JsonNode::Object();
-    for (const auto& [key, type] : kGroups) {
-        JsonNode group = JsonNode::Object();
-        for (const Property& property : asset.GetProperties()) {
-            if (property.GetType() != type || (property.GetFlags() & Property::kInternal) != 0) continue;
-            group.Add(property.GetName(), WriteProperty(property));
-        }
-        groups.Add(key, std::move(group));
+void LumoraAssetJsonWriter::WriteNextProperty(Visit& visit) {
+    const auto& [group, property] = visit.properties[visit.next++];
+    visit.groups[group].Add(property->GetName(), WriteProperty(*property, visit.connections));
+    visit.connections.clear();
+}
+
+void LumoraAssetJsonWriter::Finish(Visit& visit) {
+    JsonNode properties = JsonNode::Object();
+    for (std::size_t group = 0; group < kGroups.size(); ++group) {
+        properties.Add(kGroups[group].key, std::move(visit.groups[group]));
     }
-    return groups;
+    visit.object.Add("properties", std::move(properties));
+    assetObjects_.emplace(visit.id, std::move(visit.object));
 }
 
-JsonNode LumoraAssetJsonWriter::WriteProperty(const Property& property) {
+JsonNode LumoraAssetJsonWriter::WriteProperty(const Property& property, const std::vector<Text>& connections) {
     JsonNode object = JsonNode::Object();
-    if (property.HasConnections()) WriteConnections(property, object);
+    if (property.HasConnections()) object.Add("connections", JsonNode::Array(connections, JsonNode::String));
     if (const auto* uris = property.GetValue<Property::IUriValue>()) {
         WriteUri(*uris, NamesFile(property), object);
     } else {
         WriteValues(property, object);
     }
     return object;
-}
-
-void LumoraAssetJsonWriter::WriteConnections(const Property& property, JsonNode& object) {
-    const auto idNode = [this](const Asset* connected) { return JsonNode::String(AssetId(connected)); };
-    object.Add("connections", JsonNode::Array(property.GetConnectedAssets(), idNode));
 }
 
 void LumoraAssetJsonWriter::WriteUri(const Property::IUriValue& value, bool namesFile, JsonNode& object) {

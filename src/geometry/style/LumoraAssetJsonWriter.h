@@ -47,12 +47,13 @@ public:
 
 private:
     using Property = quenbrook::platform::assets::IPropertyConstTable::IProperty;
+    struct Visit;
 
     Text AssetId(const Asset* asset);
-    bool WriteAssetObject(const Asset& asset, JsonNode& object);
-    JsonNode WriteProperties(const Asset& asset);
-    JsonNode WriteProperty(const Property& property);
-    void WriteConnections(const Property& property, JsonNode& object);
+    Text Meet(const Asset* asset, std::vector<Visit>& path);
+    void WriteNextProperty(Visit& visit);
+    void Finish(Visit& visit);
+    JsonNode WriteProperty(const Property& property, const std::vector<Text>& connections);
     void WriteUri(const Property::IUriValue& value, bool namesFile, JsonNode& object);
     void RegisterFile(Text& uri);
     Text NextAssetId();

@@ -1,6 +1,7 @@
 #include "structure/assembly/VelkorAssembly.h"
 
 #include <tuple>
+#include <utility>
 
 #include "kvx/api/Exceptions.h"
 #include "producer/core/ChangeKeyUtil.h"
@@ -23,10 +24,11 @@ void AppendOverrides(KVX::UTF8String& key, const std::vector<std::pair<KVX::IdSe
 }  // namespace
 
 VelkorAssembly::VelkorAssembly(const KVX::UTF16String& fullName, AMxAssmDoc& document,
-                               const KVX::EventManager* eventManager, SharedNameMap* sharedNameMap, bool isRoot)
+                               const KVX::EventManager* eventManager, std::shared_ptr<SharedNameMap> sharedNameMap,
+                               bool isRoot)
     : VelkorComponent(&document, fullName),
       eventManager_(eventManager),
-      sharedNameMap_(sharedNameMap),
+      sharedNameMap_(std::move(sharedNameMap)),
       isRoot_(isRoot) {
     if (isRoot) {
         SetRootAssembly(document);

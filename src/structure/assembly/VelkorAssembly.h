@@ -40,10 +40,9 @@ using SharedNameMap = KVX::IndexedMap<KVX::UTF16String, KVX::UTF16String>;
 /// of members holds them.
 class VelkorAssembly final : public VelkorComponent<KVX::IAssembly>, public KVX::IOverridingTransformation {
 public:
-    /// `eventManager` may be null. All assemblies of a tree get one `sharedNameMap`, which must last until the root has
-    /// loaded its children. Making a root starts a new walk.
+    /// `eventManager` may be null. All assemblies of a tree share one `sharedNameMap`. Making a root starts a new walk.
     VelkorAssembly(const KVX::UTF16String& fullName, AMxAssmDoc& document, const KVX::EventManager* eventManager,
-                   SharedNameMap* sharedNameMap, bool isRoot);
+                   std::shared_ptr<SharedNameMap> sharedNameMap, bool isRoot);
 
     /// Builds and registers the children, and every definition below them that does not exist yet. Call it once, after
     /// registering the assembly. A missing file is reported as an event; the host's exceptions pass through.
@@ -165,7 +164,7 @@ private:
     std::unique_ptr<KVX::IWorkFeature> CreateWorkFeature(RSeRef<SMxSceneNode> node, bool visible) const;
 
     const KVX::EventManager* const eventManager_;
-    SharedNameMap* const sharedNameMap_;
+    const std::shared_ptr<SharedNameMap> sharedNameMap_;
     const bool isRoot_;
 
     std::vector<KVX::AssemblyChildId> children_;

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -5,13 +7,18 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <pthread.h>
 
+#include "builders/Appearances.h"
 #include "builders/AssetBuilder.h"
 #include "builders/Host.h"
 #include "geometry/style/JsonNode.h"
 #include "geometry/style/MaterialJson.h"
 #include "host/assets/IAssetLibraryManager.h"
+#include "kvx/material/ILumoraRenderStyle.h"
+#include "producer/core/ExtensionDataTypeIds.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/Graph.h"
 
 namespace {
 
@@ -23,6 +30,21 @@ using Property = samples::AssetProperty;
 
 const Property::NoValue kTexture{assets::PropertyType::kTexture};
 const Property::NoValue kReference{assets::PropertyType::kReference};
+
+/// Runs `work` on a thread of its own whose stack holds `bytes`, as the host's threads may have it.
+void RunOnStackOf(std::size_t bytes, std::function<void()> work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread{};
+    const auto run = [](void* function) -> void* {
+        (*static_cast<std::function<void()>*>(function))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
 
 class MaterialJson : public ::testing::Test {
 protected:
@@ -272,6 +294,31 @@ TEST_F(MaterialJson, ACycleEndsAtTheAssetBeingWrittenAndABrokenConnectionIsAnEmp
     EXPECT_EQ(materials["0"]["properties"]["textures"]["maps"]["connections"],
               Json::Parse(R"(["", "", "", "3", "0"])"));
     EXPECT_EQ(materials["3"]["properties"]["references"]["back"]["connections"], Json::Parse(R"(["0"])"));
+}
+
+TEST_F(MaterialJson, AChainOfConnectedAssetsIsWrittenWithinASmallStack) {
+    constexpr int kLinks = 20000;
+    FBxLumoraAssetPtr chain = NewAsset("End").Asset();
+    for (int link = 0; link < kLinks; ++link) chain = NewAsset("Link").AddConnected("next", kTexture, {chain}).Asset();
+    const auto style = samples::Shading(part_, L"Layered", {});
+    style->SetLumoraAsset(chain);
+    part_.Colour(style);
+    const Graph graph = Produce(part_);
+
+    constexpr std::size_t kMegabyte = 1 << 20;
+    for (const std::size_t stack : {kMegabyte, 8 * kMegabyte}) {
+        Json record;
+        RunOnStackOf(stack, [&] {
+            record = DataOf(graph.Only<KVX::ILumoraRenderStyle>(), kLumoraVisualMaterial2JSONExtensionDataTypeId);
+        });
+
+        const Json materials = Json::Parse(record["document"].AsString())["materials"];
+        ASSERT_EQ(materials.Size(), kLinks + 1U) << stack;
+        EXPECT_EQ(materials["0"]["properties"]["textures"]["next"]["connections"], Json::Parse(R"(["1"])"));
+        EXPECT_EQ(materials["19999"]["properties"]["textures"]["next"]["connections"], Json::Parse(R"(["20000"])"));
+        EXPECT_EQ(materials["20000"]["tag"].AsString(), "Generic");
+        EXPECT_EQ(materials["20000"]["properties"]["textures"].Size(), 0U);
+    }
 }
 
 TEST_F(MaterialJson, NothingIsFilledWithoutAnAssetADefinitionOrALibrary) {

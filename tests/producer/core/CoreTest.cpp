@@ -1,4 +1,6 @@
 #include <array>
+#include <cstddef>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "builders/Host.h"
 #include "host/document/RDxUnitManager.h"
+#include "kvx/api/FileProperties.h"
 #include "producer/core/ChangeKeyUtil.h"
 #include "producer/core/Labels.h"
 #include "producer/core/ObjectIds.h"
@@ -92,9 +95,9 @@ TEST(PathRegistry, FindsTheLongestRegisteredTailAndOfEqualOnesTheFirst) {
         return FindPathEntry(path, found) ? found.value : "none";
     };
 
-    EXPECT_THAT((std::array{find({"X", "A", "B", "C"}), find({"X", "B", "C"}), find({"X", "E"}), find({"B", "D"}),
-                            find({"C"}), find({})}),
-                ElementsAre("long", "short", "single", "none", "none", "none"));
+    EXPECT_THAT((std::array{find({"X", "A", "B", "C"}), find({"A", "B", "C"}), find({"X", "B", "C"}), find({"X", "E"}),
+                            find({"B", "D"}), find({"C"}), find({})}),
+                ElementsAre("long", "long", "short", "single", "none", "none", "none"));
     ClearPathRegistry();
     EXPECT_EQ(find({"B", "C"}), "none");
 }
@@ -121,6 +124,98 @@ TEST(ChangeKeyUtil, JoinsPiecesWithoutSeparators) {
     ChangeKeyUtil::AppendGeometryKey(nullptr, key, KVX::SnapshotVersionEnum::kVersion2);
 
     EXPECT_EQ(key, "k1-121203255babZy");
+}
+
+KVX::CustomProperty Custom(const char16_t* name, KVX::CustomProperty::Variant value) {
+    KVX::CustomProperty property;
+    property.SetProperty(name, std::move(value));
+    return property;
+}
+
+/// File properties that answer every piece, each as the test sets it.
+struct GivenFileProperties final : KVX::FileProperties {
+    using Answer = KVX::IsValueSpecifiedEnum;
+    using Text = KVX::UTF16String;
+
+    Answer Title(Text& text) const override { return Give(title, text); }
+    Answer Author(Text& text) const override { return Give(author, text); }
+    Answer Company(Text& text) const override { return Give(company, text); }
+    Answer DesignTrackingText29(Text& text) const override { return Give(tracking29, text); }
+    Answer AuthoringApplication(Text& text) const override { return Give(application, text); }
+    Answer DesignTrackingText5(Text& text) const override { return Give(tracking5, text); }
+    Answer RevisionNumber(Text& text) const override { return Give(revision, text); }
+    Answer Preprocessor(Text& text) const override { return Give(preprocessor, text); }
+    Answer CreationTime(KVX::Time& time) const override { return Give(KVX::Time(created), time); }
+    Answer DesignTrackingText43(Text& text) const override { return Give(tracking43, text); }
+    Answer MassUnit(KVX::UnitTypeEnum& unit) const override { return Give(massUnit, unit); }
+    Answer TimeUnit(KVX::UnitTypeEnum& unit) const override { return Give(timeUnit, unit); }
+    std::size_t CustomPropertyCount() const override { return custom.size(); }
+    Answer CustomPropertyAt(std::size_t index, KVX::CustomProperty& property) const override {
+        return Give(custom.at(index), property);
+    }
+    Answer ViewData(KVX::ViewData& data) const override { return Give(KVX::ViewData(), data); }
+
+    template <typename T>
+    static Answer Give(const T& value, T& out) {
+        out = value;
+        return KVX::kSpecified;
+    }
+
+    Text title = u"Title";
+    Text author = u"Author";
+    Text company = u"Company";
+    Text tracking29 = u"29";
+    Text application = u"Application";
+    Text tracking5 = u"5";
+    Text revision = u"1";
+    Text preprocessor = u"Preprocessor";
+    std::tm created{.tm_mday = 9, .tm_mon = 2, .tm_year = 124};
+    Text tracking43 = u"43";
+    KVX::UnitTypeEnum massUnit = KVX::UnitTypeEnum::kMillimetre;
+    KVX::UnitTypeEnum timeUnit = KVX::UnitTypeEnum::kCentimetre;
+    std::vector<KVX::CustomProperty> custom{Custom(u"text", Text(u"Value")), Custom(u"int", 7), Custom(u"double", 1.5),
+                                            Custom(u"bool", false), Custom(u"date", std::tm{.tm_mday = 9})};
+};
+
+TEST(ChangeKeyUtil, EveryPieceOfTheFilePropertiesButTheNamesAndTrackingText43ChangesTheKey) {
+    using Properties = GivenFileProperties;
+    struct Case {
+        const char* piece;
+        void (*edit)(Properties&);
+        bool changesKey = true;
+    };
+    const Case cases[] = {
+        {"title", [](Properties& p) { p.title = u"Other"; }},
+        {"author", [](Properties& p) { p.author = u"Other"; }},
+        {"company", [](Properties& p) { p.company = u"Other"; }},
+        {"tracking text 29", [](Properties& p) { p.tracking29 = u"Other"; }},
+        {"authoring application", [](Properties& p) { p.application = u"Other"; }},
+        {"tracking text 5", [](Properties& p) { p.tracking5 = u"Other"; }},
+        {"revision", [](Properties& p) { p.revision = u"2"; }},
+        {"preprocessor", [](Properties& p) { p.preprocessor = u"Other"; }},
+        {"creation time", [](Properties& p) { p.created.tm_sec = 1; }},
+        {"mass unit", [](Properties& p) { p.massUnit = KVX::UnitTypeEnum::kMetre; }},
+        {"time unit", [](Properties& p) { p.timeUnit = KVX::UnitTypeEnum::kMetre; }},
+        {"a custom text", [](Properties& p) { p.custom[0] = Custom(u"text", Properties::Text(u"Other")); }},
+        {"a custom integer", [](Properties& p) { p.custom[1] = Custom(u"int", 8); }},
+        {"a custom double", [](Properties& p) { p.custom[2] = Custom(u"double", 2.5); }},
+        {"a custom boolean", [](Properties& p) { p.custom[3] = Custom(u"bool", true); }},
+        {"a custom date", [](Properties& p) { p.custom[4] = Custom(u"date", std::tm{.tm_mday = 10}); }},
+        {"a custom property's name", [](Properties& p) { p.custom[1] = Custom(u"count", 7); }, false},
+        {"tracking text 43", [](Properties& p) { p.tracking43 = u"Other"; }, false},
+    };
+    const auto keyOf = [](const Properties& properties) {
+        KVX::UTF8String key;
+        ChangeKeyUtil::AppendFileProperties(key, &properties);
+        return key;
+    };
+    const KVX::UTF8String unchanged = keyOf(Properties());
+
+    for (const Case& change : cases) {
+        Properties properties;
+        change.edit(properties);
+        EXPECT_EQ(keyOf(properties) != unchanged, change.changesKey) << change.piece;
+    }
 }
 
 TEST(RSeRefCast, AcceptsTheClassAndThoseDerivedFromIt) {
