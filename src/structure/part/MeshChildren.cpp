@@ -123,9 +123,7 @@ VelkorPart::NewChild VelkorPart::TakeClientGraphicsChild(ChildIndex index) {
 
 VelkorPart::NewChild VelkorPart::MeshBody(const TUxBodyExportInfo& record, const MIxSynchronizedDualCurrency& body,
                                           ChildIndex index) {
-    auto mesh = CreateBodyMesh(body, MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
-    mesh->SetVisible(record.visible);
-    return mesh;
+    return CreateBodyMesh(body, MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
 }
 
 MeshRecipe VelkorPart::MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex index) {
@@ -136,6 +134,7 @@ MeshRecipe VelkorPart::MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex 
             .label = KVX::UTF16String(record.name),
             .styles = StylesOf(record, /*mayTakePartColor=*/true),
             .displayLengthUnit = displayLengthUnit_,
+            .visible = record.visible,
             .document = document_,
             .ownerStyles = styles_.get()};
 }
