@@ -19,12 +19,13 @@ std::unique_ptr<VelkorBrep> VelkorAssembly::CreateOwnBrep(BODY* body, std::uint3
 }
 
 void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
-                                      const KVX::UTF16String& label, const KVX::IdSet& styles) {
+                                      const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible) {
     if (!IsTessellated(body)) return;
     MeshRecipe recipe{.id = bodyId,
                       .label = label,
                       .styles = styles,
                       .displayLengthUnit = displayLengthUnit_,
+                      .visible = visible,
                       .document = document_,
                       .ownerStyles = styles_.get()};
 

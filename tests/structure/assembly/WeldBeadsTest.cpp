@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/assembly/AssemblyReading.h"
 
@@ -51,6 +53,19 @@ TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
         for (const auto* body : graph.All<KVX::IGeometry>()) EXPECT_EQ(ColourOf(graph, body->Styles()), "red");
         for (auto* brep : graph.All<KVX::IBrep>()) {
             EXPECT_FALSE(DataOf(*brep, kWeldmentIdentityExtensionData2TypeId).IsNull());
+        }
+    }
+}
+
+TEST_F(WeldBeads, AHiddenWeldOccurrenceHidesItsBeadsInEveryFormAndMode) {
+    stand.Welds()->SetVisible(false);
+    for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
+        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message()
+                         << "under the assembly " << on.size() << ", mode " << static_cast<int>(geometry));
+            const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
+            ASSERT_THAT(graph.All<KVX::IGeometry>(), testing::Not(IsEmpty()));
+            for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_FALSE(bead->IsVisible()) << bead->Id().Str();
         }
     }
 }
