@@ -1,7 +1,9 @@
+#include <string>
 #include <vector>
 
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/assembly/AssemblyReading.h"
+#include "support/MeshReading.h"
 
 namespace {
 
@@ -67,6 +69,27 @@ TEST_F(WeldBeads, AHiddenWeldOccurrenceHidesItsBeadsInEveryFormAndMode) {
             ASSERT_THAT(graph.All<KVX::IGeometry>(), testing::Not(IsEmpty()));
             for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_FALSE(bead->IsVisible()) << bead->Id().Str();
         }
+    }
+}
+
+TEST_F(WeldBeads, AFaceWithoutFacetsGivesNoFaceMeshInEitherForm) {
+    first.Shape().Face(kTopFace).SetTessellations({{.tolerance = kFineTolerance}});
+    last.Shape().Face(kFrontFace).SetTessellations({});
+    for (const bool underAssembly : {false, true}) {
+        SCOPED_TRACE(underAssembly);
+        const Graph graph =
+            Produce(frame, {.geometry = kFaceMeshes, .on = {underAssembly ? kUnderAssembly : kAsParts}});
+        // The face that each mesh tags its triangles with, or -1 for a mesh without triangles.
+        std::vector<int> faces;
+        for (auto* mesh : graph.All<KVX::IPolygonMesh>()) {
+            const IndexList tags = FaceTagsOf(*mesh);
+            faces.push_back(tags.empty() ? -1 : static_cast<int>(tags.front()));
+            // There the face's place among all faces of its body ends the id.
+            if (underAssembly) {
+                EXPECT_THAT(mesh->Id().Str(), testing::EndsWith("\\" + std::to_string(faces.back())));
+            }
+        }
+        EXPECT_THAT(faces, ElementsAre(0, 1, 2, 3, 4, 0, 1, 3, 4, 5));
     }
 }
 
