@@ -77,7 +77,11 @@ void VelkorPart::CollectMeshSurfaces() {
         }
         // The patches of a feature share one node, and meshing that for each would deliver the surface many times over.
         const bool arePatches = group.size() > 1 && group.front().bodyNode == group.back().bodyNode;
-        for (const TUxBodyExportInfo& record : group) meshSurfaces_.push_back({&record, arePatches});
+        for (const TUxBodyExportInfo& record : group) {
+            // A wire or a bare sheet among the patches has nothing to show.
+            if (arePatches && !GivesFacets(MIxSynchronizedDualCurrency(record.body.GetBody()))) continue;
+            meshSurfaces_.push_back({&record, arePatches});
+        }
     }
 }
 
