@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "kvx/api/IBrep.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/assembly/AssemblyReading.h"
 #include "support/MeshReading.h"
@@ -103,6 +105,32 @@ TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
     const Graph graph = Produce(stand, {.on = {&Options::SetObfuscateLabels}});
     EXPECT_THAT(graph.Labels<KVX::IInstance>(), ElementsAre("2:1"));
     EXPECT_THAT(graph.Ids<KVX::IInstance>(), ElementsAre("Stand_Welds:1"));
+}
+
+TEST_F(WeldBeads, ALaterBeadIsNumberedByItsPlaceAmongAllBeadsAlsoInMeshes) {
+    for (const auto geometry : {kBodyMeshes, kFaceMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        std::vector<std::string> labels = Produce(stand, {.geometry = geometry}).Labels<KVX::IPolygonMesh>();
+        labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+        EXPECT_THAT(labels, ElementsAre("Weld Bead", "Weld Bead_2"));
+    }
+}
+
+TEST_F(WeldBeads, APartOfBeadsClassifiesEachByItsBodyAndGivesNoneThePartColour) {
+    using Type = KVX::IBrep::ProducerGeometryTypeEnum;
+    auto& welded = host.NewAssembly(LR"(C:\work\Welded.vka)");
+    welded.AddWeldBead(Box({1, 1, 1}));
+    welded.AddWeldBead(Sheet(1, 1));
+    welded.AddWeldBead(Wire({{0, 0, 0}, {1, 0, 0}}));
+    welded.Document().SetRenderingStyle(Red(welded));
+
+    const Graph graph = Produce(welded, {.geometry = kBrepsAndBodyMeshes});
+
+    std::vector<Type> types;
+    for (const auto* brep : graph.All<KVX::IBrep>()) types.push_back(brep->SrcGeomType());
+    EXPECT_THAT(types, ElementsAre(Type::kSolid, Type::kUnknown, Type::kWire));
+    EXPECT_THAT(graph.All<KVX::IPolygonMesh>(), SizeIs(2));
+    for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_TRUE(bead->Styles().IsEmpty()) << bead->Id().Str();
 }
 
 TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {
