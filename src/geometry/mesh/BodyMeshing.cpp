@@ -13,6 +13,7 @@ std::unique_ptr<VelkorFacePolygonMesh> MeshFace(const MIxSynchronizedDualCurrenc
     mesh->SetFaceIndex(faceIndex);
     mesh->Tessellate(face);
     mesh->SetDisplayLengthUnit(recipe.displayLengthUnit);
+    mesh->SetVisible(recipe.visible);
 
     if (OwnerStyles* owner = recipe.ownerStyles) {
         KVX::IdSet faceStyles;
@@ -37,6 +38,7 @@ std::unique_ptr<VelkorBodyPolygonMesh> CreateBodyMesh(const MIxSynchronizedDualC
     auto mesh = std::make_unique<VelkorBodyPolygonMesh>(recipe.id, recipe.label, recipe.styles, useLod1, transform);
     mesh->MergeFaceMeshes(faceMeshes);
     mesh->SetDisplayLengthUnit(recipe.displayLengthUnit);
+    mesh->SetVisible(recipe.visible);
     mesh->SetStyles(recipe.styles);
     return mesh;
 }

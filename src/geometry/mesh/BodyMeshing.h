@@ -19,6 +19,8 @@ struct MeshRecipe {
     /// Those of the body, and so of every face without a colour of its own.
     KVX::IdSet styles;
     KVX::UnitTypeEnum displayLengthUnit = KVX::UnitTypeEnum::kNone;
+    /// Whether the body is shown, and so each mesh of it.
+    bool visible = true;
     /// Where the faces' own colours are read.
     FWxSceneDoc* document = nullptr;
     /// Records the styles made for those colours. When it is null, faces get no colours of their own.

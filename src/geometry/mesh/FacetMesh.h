@@ -33,6 +33,10 @@ public:
     std::uint32_t PolygonCount() const final { return TriangleCount(); }
     std::uint32_t TriangleCount() const { return CountOf(lists_.vertexIndices.size() / kCorners); }
 
+    /// Shown until it is told otherwise.
+    bool IsVisible() const final { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
     struct Lists {
         RSeVector<GRxPoint3f> vertices;
         RSeVector<GRxVector3f> normals;
@@ -56,4 +60,5 @@ private:
 
     Lists lists_;
     bool useLod1_;
+    bool visible_ = true;
 };

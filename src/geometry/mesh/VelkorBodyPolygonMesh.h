@@ -25,9 +25,7 @@ public:
 
     /// Polygons that have been merged keep their styles.
     void SetStyles(const KVX::IdSet& styles) { styles_ = styles; }
-    void SetVisible(bool visible) { visible_ = visible; }
 
-    bool IsVisible() const override { return visible_; }
     KVX::IdSet Styles() const override { return styles_; }
     const KVX::Matrix3d* Transform() const override { return transform_ ? &*transform_ : nullptr; }
 
@@ -47,7 +45,6 @@ private:
 
     KVX::IdSet styles_;
     std::optional<KVX::Matrix3d> transform_;
-    bool visible_ = true;
     /// The vertex indices as they were before welding. They serve for the normals and for the texture vertices.
     RSeVector<std::uint32_t> attributeIndices_;
     std::vector<FaceRun> faceRuns_;

@@ -19,12 +19,13 @@ std::unique_ptr<VelkorBrep> VelkorAssembly::CreateOwnBrep(BODY* body, std::uint3
 }
 
 void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
-                                      const KVX::UTF16String& label, const KVX::IdSet& styles) {
+                                      const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible) {
     if (!IsTessellated(body)) return;
     MeshRecipe recipe{.id = bodyId,
                       .label = label,
                       .styles = styles,
                       .displayLengthUnit = displayLengthUnit_,
+                      .visible = visible,
                       .document = document_,
                       .ownerStyles = styles_.get()};
 
@@ -36,9 +37,12 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
         // The body's styles reach these meshes through their polygons only.
         recipe.faceMeshStyles = KVX::IdSet();
         const auto faces = FacesOf(body);
+        // A face without facets gives no mesh; the others keep their places among all faces in their ids.
         for (std::uint32_t index = 0; index < faces.size(); ++index) {
             recipe.id = bodyId + KVX::StringUtil::FromUnsignedlong(index, "\\%lu");
-            if (CurrentRun().Load(recipe.id) == nullptr) AddChild(CreateFaceMesh(faces[index], index, recipe));
+            if (GivesFacets(faces[index]) && CurrentRun().Load(recipe.id) == nullptr) {
+                AddChild(CreateFaceMesh(faces[index], index, recipe));
+            }
         }
     }
 }

@@ -76,7 +76,7 @@ void VelkorAssembly::PlaceOccurrence(Occurrence occurrence, FWxSceneDoc& documen
         component = GetOrCreateComponent(document, info, sameName);
     } else if (assemblyDocument != nullptr && !CurrentRun().IsStructureOnly()) {
         if (WeldBeadsLieUnderAssembly()) {
-            ExportWeldBodiesUnderAssembly(*assemblyDocument, transform);
+            ExportWeldBodiesUnderAssembly(*assemblyDocument, transform, info.visible);
         } else {
             component = CreateWeldBeadPart(*assemblyDocument, info.visible, id, label);
         }

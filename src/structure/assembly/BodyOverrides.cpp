@@ -64,7 +64,9 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
         CreateFeatureOverride(occurrence, body, replacedId, look);
     }
     if (const PMxBodyNode* drawn = SourceGeometryIsNot1() ? BodyNodeOfOverrideBody(body) : nullptr) {
-        CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles);
+        // Such a mesh is always shown; the override below hides what it replaces.
+        CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
+                         /*visible=*/true);
         HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId);
     }
 }

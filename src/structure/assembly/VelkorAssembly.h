@@ -149,7 +149,7 @@ private:
 
     // WeldBeads.cpp
     static bool WeldBeadsLieUnderAssembly();
-    void ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform);
+    void ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform, bool visible);
     VelkorPart* CreateWeldBeadPart(const AMxAssmDoc& weldment, bool visible, KVX::UTF8String& instanceId,
                                    KVX::UTF16String& label);
 
@@ -157,7 +157,7 @@ private:
     std::unique_ptr<VelkorBrep> CreateOwnBrep(BODY* body, std::uint32_t number, const OxGeMatrix3d& transform,
                                               bool visible, const KVX::IdSet& styles, bool isWeld) const;
     void CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
-                          const KVX::UTF16String& label, const KVX::IdSet& styles);
+                          const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible);
     void CollectClientGraphics();
     void AddSketches();
     void AddWorkFeatures();

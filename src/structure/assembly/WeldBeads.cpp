@@ -73,17 +73,17 @@ bool VelkorAssembly::WeldBeadsLieUnderAssembly() {
     return CurrentOptions().ExportOverrideBodyUnderAssembly() && !CurrentOptions().ExportWeldBodyAsParts();
 }
 
-void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform) {
+void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform,
+                                                   bool visible) {
     const KVX::IdSet styles = styles_->Add(weldment.GetWeldRenderingStyle().GetTarget());
     for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
         if (bead->GetBody() == nullptr) continue;
         const KVX::UTF8String bodyId = ComposeBodyId(Id(), bead->GetId());
         if (SourceGeometryIs1Or4() && CurrentRun().Load(bodyId) == nullptr) {
-            AddChild(
-                CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, /*visible=*/true, styles, /*isWeld=*/true));
+            AddChild(CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, visible, styles, /*isWeld=*/true));
         }
         if (const PMxBodyNode* bodyNode = SourceGeometryIsNot1() ? BodyNodeOfSceneNode(bead) : nullptr) {
-            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles);
+            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles, visible);
         }
     }
 }

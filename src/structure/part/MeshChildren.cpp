@@ -77,7 +77,11 @@ void VelkorPart::CollectMeshSurfaces() {
         }
         // The patches of a feature share one node, and meshing that for each would deliver the surface many times over.
         const bool arePatches = group.size() > 1 && group.front().bodyNode == group.back().bodyNode;
-        for (const TUxBodyExportInfo& record : group) meshSurfaces_.push_back({&record, arePatches});
+        for (const TUxBodyExportInfo& record : group) {
+            // A wire or a bare sheet among the patches has nothing to show.
+            if (arePatches && !GivesFacets(MIxSynchronizedDualCurrency(record.body.GetBody()))) continue;
+            meshSurfaces_.push_back({&record, arePatches});
+        }
     }
 }
 
@@ -123,9 +127,7 @@ VelkorPart::NewChild VelkorPart::TakeClientGraphicsChild(ChildIndex index) {
 
 VelkorPart::NewChild VelkorPart::MeshBody(const TUxBodyExportInfo& record, const MIxSynchronizedDualCurrency& body,
                                           ChildIndex index) {
-    auto mesh = CreateBodyMesh(body, MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
-    mesh->SetVisible(record.visible);
-    return mesh;
+    return CreateBodyMesh(body, MeshRecipeOf(record, index), CurrentOptions().GetUseLOD1Mesh());
 }
 
 MeshRecipe VelkorPart::MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex index) {
@@ -136,6 +138,7 @@ MeshRecipe VelkorPart::MeshRecipeOf(const TUxBodyExportInfo& record, ChildIndex 
             .label = KVX::UTF16String(record.name),
             .styles = StylesOf(record, /*mayTakePartColor=*/true),
             .displayLengthUnit = displayLengthUnit_,
+            .visible = record.visible,
             .document = document_,
             .ownerStyles = styles_.get()};
 }

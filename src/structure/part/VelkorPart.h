@@ -187,7 +187,7 @@ private:
     std::vector<std::size_t> meshBodies_;
     /// One per face mesh, listed when the first is requested. The records are those in `bodies_`.
     std::vector<MeshFace> meshFaces_;
-    /// The records are those in `surfaceGroups_`.
+    /// The records are those in `surfaceGroups_`, but for patches without facets.
     std::vector<MeshSurface> meshSurfaces_;
     RSeVector<RSeRef<RDxMeshBody>> meshFeatureBodies_;
     /// Made while loading. Each stays here until it is first requested.

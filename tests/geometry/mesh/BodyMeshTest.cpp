@@ -152,6 +152,20 @@ TEST_F(FaceMesh, IsMadeOfEveryFaceThatGivesFacetsAndOfNoOther) {
     }
 }
 
+TEST_F(FaceMesh, IsShownOrHiddenWithItsBodyInAPartAndUnderAnAssembly) {
+    part.AddSolid(L"Hidden", Box({1, 1, 1})).Hide();
+    part.AddSolid(L"Shown", Box({1, 1, 1}));
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part);
+
+    for (FWxSceneDoc* document : std::vector<FWxSceneDoc*>{&part.Document(), &frame.Document()}) {
+        const Graph graph = Produce(*document, kFaceMeshes);
+        ASSERT_THAT(graph.All<IPolygonMesh>(), testing::SizeIs(12));
+        for (const IPolygonMesh* mesh : graph.All<IPolygonMesh>()) {
+            EXPECT_EQ(mesh->IsVisible(), KVX::UTF8String(mesh->Label()) == "Shown");
+        }
+    }
+}
+
 TEST_F(FaceMesh, HasItsOwnColourElseThatOfItsBody) {
     part.AddSolid(L"Coloured", Cylinder(1, 1)).Colour(blue).FaceColour(0, red);
     part.AddSolid(L"Plain", Cylinder(1, 1));

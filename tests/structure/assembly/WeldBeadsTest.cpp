@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kvx/api/IBrep.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/assembly/AssemblyReading.h"
+#include "support/MeshReading.h"
 
 namespace {
 
@@ -55,6 +61,40 @@ TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
     }
 }
 
+TEST_F(WeldBeads, AHiddenWeldOccurrenceHidesItsBeadsInEveryFormAndMode) {
+    stand.Welds()->SetVisible(false);
+    for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
+        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message()
+                         << "under the assembly " << on.size() << ", mode " << static_cast<int>(geometry));
+            const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
+            ASSERT_THAT(graph.All<KVX::IGeometry>(), testing::Not(IsEmpty()));
+            for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_FALSE(bead->IsVisible()) << bead->Id().Str();
+        }
+    }
+}
+
+TEST_F(WeldBeads, AFaceWithoutFacetsGivesNoFaceMeshInEitherForm) {
+    first.Shape().Face(kTopFace).SetTessellations({{.tolerance = kFineTolerance}});
+    last.Shape().Face(kFrontFace).SetTessellations({});
+    for (const bool underAssembly : {false, true}) {
+        SCOPED_TRACE(underAssembly);
+        const Graph graph =
+            Produce(frame, {.geometry = kFaceMeshes, .on = {underAssembly ? kUnderAssembly : kAsParts}});
+        // The face that each mesh tags its triangles with, or -1 for a mesh without triangles.
+        std::vector<int> faces;
+        for (auto* mesh : graph.All<KVX::IPolygonMesh>()) {
+            const IndexList tags = FaceTagsOf(*mesh);
+            faces.push_back(tags.empty() ? -1 : static_cast<int>(tags.front()));
+            // There the face's place among all faces of its body ends the id.
+            if (underAssembly) {
+                EXPECT_THAT(mesh->Id().Str(), testing::EndsWith("\\" + std::to_string(faces.back())));
+            }
+        }
+        EXPECT_THAT(faces, ElementsAre(0, 1, 2, 3, 4, 0, 1, 3, 4, 5));
+    }
+}
+
 TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
     {
         const Graph graph = Produce(stand, {.on = {&Options::SetProduceFileForComponent}});
@@ -65,6 +105,32 @@ TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
     const Graph graph = Produce(stand, {.on = {&Options::SetObfuscateLabels}});
     EXPECT_THAT(graph.Labels<KVX::IInstance>(), ElementsAre("2:1"));
     EXPECT_THAT(graph.Ids<KVX::IInstance>(), ElementsAre("Stand_Welds:1"));
+}
+
+TEST_F(WeldBeads, ALaterBeadIsNumberedByItsPlaceAmongAllBeadsAlsoInMeshes) {
+    for (const auto geometry : {kBodyMeshes, kFaceMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        std::vector<std::string> labels = Produce(stand, {.geometry = geometry}).Labels<KVX::IPolygonMesh>();
+        labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+        EXPECT_THAT(labels, ElementsAre("Weld Bead", "Weld Bead_2"));
+    }
+}
+
+TEST_F(WeldBeads, APartOfBeadsClassifiesEachByItsBodyAndGivesNoneThePartColour) {
+    using Type = KVX::IBrep::ProducerGeometryTypeEnum;
+    auto& welded = host.NewAssembly(LR"(C:\work\Welded.vka)");
+    welded.AddWeldBead(Box({1, 1, 1}));
+    welded.AddWeldBead(Sheet(1, 1));
+    welded.AddWeldBead(Wire({{0, 0, 0}, {1, 0, 0}}));
+    welded.Document().SetRenderingStyle(Red(welded));
+
+    const Graph graph = Produce(welded, {.geometry = kBrepsAndBodyMeshes});
+
+    std::vector<Type> types;
+    for (const auto* brep : graph.All<KVX::IBrep>()) types.push_back(brep->SrcGeomType());
+    EXPECT_THAT(types, ElementsAre(Type::kSolid, Type::kUnknown, Type::kWire));
+    EXPECT_THAT(graph.All<KVX::IPolygonMesh>(), SizeIs(2));
+    for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_TRUE(bead->Styles().IsEmpty()) << bead->Id().Str();
 }
 
 TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {

@@ -94,8 +94,13 @@ TEST_F(MeshChildren, AGroupedSurfaceIsOneMeshAndAnyOtherOnePerRecord) {
     EXPECT_FALSE(graph.Find<IPolygonMesh>("Second").IsVisible());
 }
 
-TEST_F(MeshChildren, EveryPatchOfAnUngroupedSurfaceIsDeliveredOnce) {
-    part.AddSurfaceFeature(L"Quilt", L"Patch", Sheet(1, 1)).Add(Wire({{0, 0, 0}, {1, 0, 0}})).Add(Sheet(2, 1));
+TEST_F(MeshChildren, EveryPatchOfAnUngroupedSurfaceThatGivesFacetsIsDeliveredOnce) {
+    auto bare = Sheet(32, 1);
+    bare->Face(0).SetTessellations({});
+    part.AddSurfaceFeature(L"Quilt", L"Patch", Sheet(1, 1))
+        .Add(Wire({{0, 0, 0}, {1, 0, 0}}))
+        .Add(Sheet(2, 1))
+        .Add(std::move(bare));
     // A surface of no feature has one record, however many patches it has.
     part.AddSurface(L"Loose", Sheet(4, 1)).Add(Sheet(8, 1));
     part.AddSurface(L"Other", Sheet(16, 1));
@@ -104,7 +109,7 @@ TEST_F(MeshChildren, EveryPatchOfAnUngroupedSurfaceIsDeliveredOnce) {
 
     std::vector<double> areas;
     for (const IPolygonMesh* mesh : graph.All<IPolygonMesh>()) areas.push_back(Measure(*mesh).area);
-    EXPECT_THAT(areas, ElementsAre(1, 0, 2, 12, 16));
+    EXPECT_THAT(areas, ElementsAre(1, 2, 12, 16));
 }
 
 TEST_F(MeshChildren, ASurfaceWithoutFacetsCannotBeMadeAndLeavesItsNeighboursAlone) {
