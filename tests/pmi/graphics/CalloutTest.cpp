@@ -142,22 +142,29 @@ TEST_F(Callouts, TextsComeFirstThenOneElementPerStyleAndNumbersRunOnThroughThePa
     EXPECT_THAT(styles, ElementsAre(black, red, red, black, black, black));
 }
 
-TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedAndThenEachMemberWhole) {
+TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCalloutDraws) {
     const auto text = Add<UCx3daTextNode>();
     const auto strikeThrough = [](const samples::AnnotationBuilder& annotation, double z) {
         annotation.Draw().Transform(Translation(0, 0, z)).Colour(kRed).Text(L"AB").Line({-1, 0.1, 0}, {2, 0.1, 0});
     };
+    const auto rule = [](const samples::AnnotationBuilder& annotation, double z) {
+        annotation.Draw().Line({0, 0, z}, {1, 0, z});
+    };
     strikeThrough(text, 1);
     strikeThrough(Add(DUx3daType::kNote, text.Node()), 2);
-    Stroke(Add(DUx3daType::kWeldSymbol, Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node()).Node()).Draw());
+    // The composite's list holds that of its member, which has a callout of its own, and a line of its own.
+    const auto composite = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
+    Stroke(Add(DUx3daType::kWeldSymbol, composite.Node()).Draw());
+    rule(composite, 3);
 
     const Graph graph = Produce(part_, WithPmi());
 
-    EXPECT_THAT(Graphics(graph),
-                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\PolygonMesh0)", R"(note2\El1\Curve1)",
-                            R"(note2\El1\Curve2)", R"(note2\El2\PolygonMesh1)", R"(note2\El3\Curve3)"));
-    EXPECT_THAT(CurvesOf(graph), ElementsAre(testing::_, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
-                                             Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}}));
+    EXPECT_THAT(Graphics(graph), ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\PolygonMesh0)",
+                                             R"(note2\El1\Curve1)", R"(note2\El1\Curve2)", R"(note2\El2\PolygonMesh1)",
+                                             R"(note2\El3\Curve3)", R"(note2\El4\Curve4)"));
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
+                                             Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}},
+                                             Points{{0, 0, 3}, {1, 0, 3}}));
     const auto elements = graph.All<IAnnotationCalloutElement>();
     EXPECT_EQ(elements.at(2)->Styles(), elements.at(4)->Styles());
 }
