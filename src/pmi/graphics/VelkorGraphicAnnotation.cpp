@@ -100,6 +100,8 @@ void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> t
             AddElementsOf(member->GetDisplayList(), drawnByMembers);
         } else {
             AddElementsOf(member->GetDisplayList());
+            // A text within the text has no callout either, nor has what stands within it.
+            AddElementsOfMembers(member);
         }
     }
 }

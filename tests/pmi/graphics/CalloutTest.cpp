@@ -156,15 +156,21 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCallou
     const auto composite = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
     Stroke(Add(DUx3daType::kWeldSymbol, composite.Node()).Draw());
     rule(composite, 3);
+    // Neither a text within the text nor what stands within that has a callout.
+    const auto inner = Add<UCx3daTextNode>(DUx3daType::kNote, text.Node());
+    rule(inner, 4);
+    rule(Add(DUx3daType::kNote, inner.Node()), 5);
 
     const Graph graph = Produce(part_, WithPmi());
 
-    EXPECT_THAT(Graphics(graph), ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\PolygonMesh0)",
-                                             R"(note2\El1\Curve1)", R"(note2\El1\Curve2)", R"(note2\El2\PolygonMesh1)",
-                                             R"(note2\El3\Curve3)", R"(note2\El4\Curve4)"));
-    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
-                                             Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}},
-                                             Points{{0, 0, 3}, {1, 0, 3}}));
+    EXPECT_THAT(Graphics(graph),
+                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note4\El0\PolygonMesh0)", R"(note4\El1\Curve1)",
+                            R"(note4\El1\Curve2)", R"(note4\El2\PolygonMesh1)", R"(note4\El3\Curve3)",
+                            R"(note4\El4\Curve4)", R"(note4\El5\Curve5)", R"(note4\El6\Curve6)"));
+    EXPECT_THAT(CurvesOf(graph),
+                ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
+                            Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}},
+                            Points{{0, 0, 3}, {1, 0, 3}}, Points{{0, 0, 4}, {1, 0, 4}}, Points{{0, 0, 5}, {1, 0, 5}}));
     const auto elements = graph.All<IAnnotationCalloutElement>();
     EXPECT_EQ(elements.at(2)->Styles(), elements.at(4)->Styles());
 }
