@@ -181,6 +181,9 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     // Only the line that is moved itself is moved, not the one after it in its list.
     const auto moved = *middle.Nested().Line({0, 0, 0}, {2, 0, 0}).Line({0, 0, 0}, {1, 0, 0}).List()->begin();
     moved->SetTransform(Translation(0, 0, 3));
+    // A line's own turn, about another axis than that of its list, is made before the list's.
+    const auto turned = *middle.Nested().Line({0, 0, 0}, {0, 2, 0}).List()->begin();
+    turned->SetTransform(Rotation(90, kX));
     // Seen from below, this list turns over about x = 1 before the one within it is moved.
     RSeProcess::Current().State<SMxSceneManager>().GetTextStyleManager().SetDrawTarget({{.eye = {0, 0, -1}}});
     Add().Draw().Nested().AlwaysReadable({1, 0, 0}).Nested().Transform(Translation(0, 1, 0)).Line({0, 0, 0}, {2, 0, 0});
@@ -195,11 +198,10 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
         for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
     }
 
-    const std::vector<Points> expected{{{10, 1, 0}, {10, 3, 0}},
-                                       {{10, 0, 3}, {10, 2, 3}},
-                                       {{10, 0, 0}, {10, 1, 0}},
-                                       {{2, 1, 0}, {0, 1, 0}},
-                                       {{0, 1, 7}, {0, 3, 7}}};
+    const std::vector<Points> expected{
+        {{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{10, 0, 0}, {10, 1, 0}},
+        {{10, 0, 0}, {10, 0, 2}}, {{2, 1, 0}, {0, 1, 0}},   {{0, 1, 7}, {0, 3, 7}},
+    };
     EXPECT_EQ(CurvesOf(graph), expected);
     EXPECT_EQ(inMarkup, expected);
 }
