@@ -24,12 +24,13 @@ OxGeMatrix3d EnclosingTransform(const SMxDisplayListItem& item) {
     return parent ? ItemTransform(*parent, EnclosingTransform(*parent)) : OxGeMatrix3d::kIdentity;
 }
 
-void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& parent, std::vector<DrawnItem>& items) {
+void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& parent,
+                             const std::unordered_set<RSeRef<SMxDisplayList>>& omitted, std::vector<DrawnItem>& items) {
     const auto transform = std::make_shared<const OxGeMatrix3d>(ItemTransform(list, parent));
     for (const auto& item : list) {
         if (!item || RSeRefCast<DUxDisplayListHotPoint>(item)) continue;
         if (const auto nested = RSeRefCast<SMxDisplayList>(item)) {
-            CollectDisplayListItems(*nested, *transform, items);
+            if (!omitted.contains(nested)) CollectDisplayListItems(*nested, *transform, omitted, items);
         } else if (item->HasTransform()) {
             items.push_back({item, std::make_shared<const OxGeMatrix3d>(*transform * item->GetTransform())});
         } else {
@@ -40,9 +41,10 @@ void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& par
 
 }  // namespace
 
-std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list) {
+std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list,
+                                    const std::unordered_set<RSeRef<SMxDisplayList>>& omitted) {
     std::vector<DrawnItem> items;
-    if (list) CollectDisplayListItems(*list, EnclosingTransform(*list), items);
+    if (list) CollectDisplayListItems(*list, EnclosingTransform(*list), omitted, items);
     return items;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "host/geometry/OxGeMatrix3d.h"
@@ -17,8 +18,10 @@ struct DrawnItem {
     std::shared_ptr<const OxGeMatrix3d> transform;
 };
 
-/// What the list and the lists nested in it draw, in order; nothing for an empty handle.
-std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list);
+/// What the list and the lists nested in it draw, in order, but for the nested lists in `omitted` and all they hold;
+/// nothing for an empty handle.
+std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list,
+                                    const std::unordered_set<RSeRef<SMxDisplayList>>& omitted = {});
 
 /// The points of a filled polygon, in its own coordinates.
 std::vector<OxGePoint3d> CornersOf(const SMxDisplayListMesh& mesh);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "geometry/style/ItemStyles.h"
 #include "host/annotation/CMxMeshUtility.h"
@@ -24,6 +25,19 @@ std::vector<RSeRef<SMxSceneNode>> CompositesAround(RSeRef<UCx3DAnnotationNode> n
         node = owner;
     }
     return composites;
+}
+
+/// The lists within that of a composite that draw its members, each of which has a callout of its own. Those of a
+/// composite within it draw what that composite adds itself, and stay.
+void CollectMemberLists(RSeRef<UCx3DAnnotationNode> composite, std::unordered_set<RSeRef<SMxDisplayList>>& lists) {
+    for (const auto& child : composite->GetChildren()) {
+        const auto member = RSeRefCast<UCx3DAnnotationNode>(child);
+        if (RSeRefCast<UCx3daCompositeNode>(member)) {
+            CollectMemberLists(member, lists);
+        } else if (member && member->GetDisplayList()) {
+            lists.insert(member->GetDisplayList());
+        }
+    }
 }
 
 }  // namespace
@@ -74,9 +88,21 @@ void VelkorGraphicAnnotation::CollectGraphics() {
     if (const auto dimension = context_->NodeForAnnotation(context_->FindAbsorbedDimension(node_->Get3DAnnotation()))) {
         AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()));
     }
-    for (const auto& member : context_->GroupMembers(node_)) {
-        // The members of a composite are drawn by their own callouts.
-        if (!RSeRefCast<UCx3daCompositeNode>(member)) AddElementsOf(member->GetDisplayList());
+    AddElementsOfMembers(node_);
+}
+
+void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text) {
+    for (const auto& member : context_->GroupMembers(text)) {
+        if (RSeRefCast<UCx3daCompositeNode>(member)) {
+            // Of a composite, only what it adds itself has no callout of its own.
+            std::unordered_set<RSeRef<SMxDisplayList>> drawnByMembers;
+            CollectMemberLists(member, drawnByMembers);
+            AddElementsOf(member->GetDisplayList(), drawnByMembers);
+        } else {
+            AddElementsOf(member->GetDisplayList());
+            // A text within the text has no callout either, nor has what stands within it.
+            AddElementsOfMembers(member);
+        }
     }
 }
 
@@ -86,9 +112,10 @@ RSeRef<SMxDisplayList> VelkorGraphicAnnotation::ClippedDisplayList(RSeRef<SMxDis
     return clippedLists_.emplace_back(std::move(copy)).get();
 }
 
-void VelkorGraphicAnnotation::AddElementsOf(RSeRef<SMxDisplayList> list) {
+void VelkorGraphicAnnotation::AddElementsOf(RSeRef<SMxDisplayList> list,
+                                            const std::unordered_set<RSeRef<SMxDisplayList>>& omitted) {
     std::vector<CalloutElementRecord> listRecords;
-    for (const DrawnItem& drawn : DrawnItemsOf(list)) AddItemToCalloutElement(drawn, listRecords);
+    for (const DrawnItem& drawn : DrawnItemsOf(list, omitted)) AddItemToCalloutElement(drawn, listRecords);
     std::ranges::move(listRecords, std::back_inserter(records_));
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,8 @@ private:
     void ReportToDesignViews() const;
     void CollectGraphics();
     RSeRef<SMxDisplayList> ClippedDisplayList(RSeRef<SMxDisplayList> list);
-    void AddElementsOf(RSeRef<SMxDisplayList> list);
+    void AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text);
+    void AddElementsOf(RSeRef<SMxDisplayList> list, const std::unordered_set<RSeRef<SMxDisplayList>>& omitted = {});
     void AddItemToCalloutElement(const DrawnItem& drawn, std::vector<CalloutElementRecord>& listRecords);
 
     RSeRef<UCx3DAnnotationNode> node_;

@@ -142,22 +142,35 @@ TEST_F(Callouts, TextsComeFirstThenOneElementPerStyleAndNumbersRunOnThroughThePa
     EXPECT_THAT(styles, ElementsAre(black, red, red, black, black, black));
 }
 
-TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedAndThenEachMemberWhole) {
+TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCalloutDraws) {
     const auto text = Add<UCx3daTextNode>();
     const auto strikeThrough = [](const samples::AnnotationBuilder& annotation, double z) {
         annotation.Draw().Transform(Translation(0, 0, z)).Colour(kRed).Text(L"AB").Line({-1, 0.1, 0}, {2, 0.1, 0});
     };
+    const auto rule = [](const samples::AnnotationBuilder& annotation, double z) {
+        annotation.Draw().Line({0, 0, z}, {1, 0, z});
+    };
     strikeThrough(text, 1);
     strikeThrough(Add(DUx3daType::kNote, text.Node()), 2);
-    Stroke(Add(DUx3daType::kWeldSymbol, Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node()).Node()).Draw());
+    // The composite's list holds that of its member, which has a callout of its own, and a line of its own.
+    const auto composite = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
+    Stroke(Add(DUx3daType::kWeldSymbol, composite.Node()).Draw());
+    rule(composite, 3);
+    // Neither a text within the text nor what stands within that has a callout.
+    const auto inner = Add<UCx3daTextNode>(DUx3daType::kNote, text.Node());
+    rule(inner, 4);
+    rule(Add(DUx3daType::kNote, inner.Node()), 5);
 
     const Graph graph = Produce(part_, WithPmi());
 
     EXPECT_THAT(Graphics(graph),
-                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\PolygonMesh0)", R"(note2\El1\Curve1)",
-                            R"(note2\El1\Curve2)", R"(note2\El2\PolygonMesh1)", R"(note2\El3\Curve3)"));
-    EXPECT_THAT(CurvesOf(graph), ElementsAre(testing::_, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
-                                             Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}}));
+                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note4\El0\PolygonMesh0)", R"(note4\El1\Curve1)",
+                            R"(note4\El1\Curve2)", R"(note4\El2\PolygonMesh1)", R"(note4\El3\Curve3)",
+                            R"(note4\El4\Curve4)", R"(note4\El5\Curve5)", R"(note4\El6\Curve6)"));
+    EXPECT_THAT(CurvesOf(graph),
+                ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
+                            Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}},
+                            Points{{0, 0, 3}, {1, 0, 3}}, Points{{0, 0, 4}, {1, 0, 4}}, Points{{0, 0, 5}, {1, 0, 5}}));
     const auto elements = graph.All<IAnnotationCalloutElement>();
     EXPECT_EQ(elements.at(2)->Styles(), elements.at(4)->Styles());
 }
@@ -168,6 +181,9 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     // Only the line that is moved itself is moved, not the one after it in its list.
     const auto moved = *middle.Nested().Line({0, 0, 0}, {2, 0, 0}).Line({0, 0, 0}, {1, 0, 0}).List()->begin();
     moved->SetTransform(Translation(0, 0, 3));
+    // A line's own turn, about another axis than that of its list, is made before the list's.
+    const auto turned = *middle.Nested().Line({0, 0, 0}, {0, 2, 0}).List()->begin();
+    turned->SetTransform(Rotation(90, kX));
     // Seen from below, this list turns over about x = 1 before the one within it is moved.
     RSeProcess::Current().State<SMxSceneManager>().GetTextStyleManager().SetDrawTarget({{.eye = {0, 0, -1}}});
     Add().Draw().Nested().AlwaysReadable({1, 0, 0}).Nested().Transform(Translation(0, 1, 0)).Line({0, 0, 0}, {2, 0, 0});
@@ -182,11 +198,10 @@ TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
         for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
     }
 
-    const std::vector<Points> expected{{{10, 1, 0}, {10, 3, 0}},
-                                       {{10, 0, 3}, {10, 2, 3}},
-                                       {{10, 0, 0}, {10, 1, 0}},
-                                       {{2, 1, 0}, {0, 1, 0}},
-                                       {{0, 1, 7}, {0, 3, 7}}};
+    const std::vector<Points> expected{
+        {{10, 1, 0}, {10, 3, 0}}, {{10, 0, 3}, {10, 2, 3}}, {{10, 0, 0}, {10, 1, 0}},
+        {{10, 0, 0}, {10, 0, 2}}, {{2, 1, 0}, {0, 1, 0}},   {{0, 1, 7}, {0, 3, 7}},
+    };
     EXPECT_EQ(CurvesOf(graph), expected);
     EXPECT_EQ(inMarkup, expected);
 }

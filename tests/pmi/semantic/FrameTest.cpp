@@ -159,23 +159,26 @@ TEST(ToleranceRow, AnglesConvertFromRadians) {
     EXPECT_EQ(ToMeasureUnit(0.5, KVX::UnitTypeEnum::kRadian), 0.5);
 }
 
-TEST_F(Frames, OneTargetIsTolerancedAloneAllAroundOrBetweenTwoLabels) {
+TEST_F(Frames, OneTargetIsTolerancedAloneAllAroundOrBetweenTwoLeaderTexts) {
     AddLeaderText(part, L"X").On(EdgeOf(box, 2));
     AddLeaderText(part, L"Y").On(EdgeOf(box, 3));
     AddLeaderText(part, L"Z");
+    AddLeaderText(part, L"W", DUx3daType::kWeldSymbol).On(EdgeOf(box, 4));
     const std::wstring arrow = Symbols(part, L"#");
     AddFlatness().Leader({}).Leader({.allAround = true}).On(Face(kTopFace));
     AddFlatness().Leader({.allAround = true}).Note(L"Y" + arrow + L"X").On(Face(kTopFace));
     AddFlatness().Note(L"Z" + arrow + L"Y").On(Face(kTopFace));
     AddFlatness().Leader({.allAround = true}).Note(L"X" + arrow + L"Y" + arrow + L"X").On(Face(kTopFace));
     AddFlatness().Note(L"X#Y").On(Face(kTopFace));
+    AddFlatness().Note(L"W" + arrow + L"X").On(Face(kTopFace));
     AddFlatness().On(Face(kTopFace)).On(Face(kBottomFace));
 
     EXPECT_THAT(ReadItems(),
                 ElementsAre("ShapeAspect Face5",
                             "BetweenShapeAspect (ShapeAspect Edge3) (ShapeAspect Face5) (ShapeAspect Edge2)",
                             "BetweenShapeAspect (ShapeAspect Edge3) (ShapeAspect Face5)",
-                            "AllAroundShapeAspect (ShapeAspect Face5)", "ShapeAspect Face5", ""));
+                            "AllAroundShapeAspect (ShapeAspect Face5)", "ShapeAspect Face5",
+                            "BetweenShapeAspect (ShapeAspect Edge4) (ShapeAspect Face5) (ShapeAspect Edge2)", ""));
 }
 
 TEST_F(Frames, AnAttachedFrameTolerancesWhatItsAnnotationStandsFor) {
