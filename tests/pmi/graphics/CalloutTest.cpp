@@ -156,6 +156,11 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCallou
     const auto composite = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
     Stroke(Add(DUx3daType::kWeldSymbol, composite.Node()).Draw());
     rule(composite, 3);
+    // Within the composite, another composite's own line has no callout either; its member and a text have one.
+    const auto deeper = Add<UCx3daCompositeNode>(DUx3daType::kNote, composite.Node());
+    rule(deeper, 6);
+    rule(Add(DUx3daType::kNote, deeper.Node()), 8);
+    rule(Add<UCx3daTextNode>(DUx3daType::kNote, composite.Node()), 7);
     // Neither a text within the text nor what stands within that has a callout.
     const auto inner = Add<UCx3daTextNode>(DUx3daType::kNote, text.Node());
     rule(inner, 4);
@@ -163,16 +168,17 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCallou
 
     const Graph graph = Produce(part_, WithPmi());
 
-    EXPECT_THAT(Graphics(graph),
-                ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note4\El0\PolygonMesh0)", R"(note4\El1\Curve1)",
-                            R"(note4\El1\Curve2)", R"(note4\El2\PolygonMesh1)", R"(note4\El3\Curve3)",
-                            R"(note4\El4\Curve4)", R"(note4\El5\Curve5)", R"(note4\El6\Curve6)"));
+    EXPECT_THAT(Graphics(graph), ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note2\El0\Curve1)", R"(note3\El0\Curve2)",
+                                             R"(note6\El0\PolygonMesh0)", R"(note6\El1\Curve3)", R"(note6\El1\Curve4)",
+                                             R"(note6\El2\PolygonMesh1)", R"(note6\El3\Curve5)", R"(note6\El4\Curve6)",
+                                             R"(note6\El4\Curve7)", R"(note6\El5\Curve8)", R"(note6\El6\Curve9)"));
     EXPECT_THAT(CurvesOf(graph),
-                ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{-1, 0.1, 1}, {0, 0.1, 1}},
-                            Points{{0.5, 0.1, 1}, {2, 0.1, 1}}, Points{{-1, 0.1, 2}, {2, 0.1, 2}},
-                            Points{{0, 0, 3}, {1, 0, 3}}, Points{{0, 0, 4}, {1, 0, 4}}, Points{{0, 0, 5}, {1, 0, 5}}));
+                ElementsAre(Points{{0, -1, 0}, {1, -1, 0}}, Points{{0, 0, 8}, {1, 0, 8}}, Points{{0, 0, 7}, {1, 0, 7}},
+                            Points{{-1, 0.1, 1}, {0, 0.1, 1}}, Points{{0.5, 0.1, 1}, {2, 0.1, 1}},
+                            Points{{-1, 0.1, 2}, {2, 0.1, 2}}, Points{{0, 0, 3}, {1, 0, 3}},
+                            Points{{0, 0, 6}, {1, 0, 6}}, Points{{0, 0, 4}, {1, 0, 4}}, Points{{0, 0, 5}, {1, 0, 5}}));
     const auto elements = graph.All<IAnnotationCalloutElement>();
-    EXPECT_EQ(elements.at(2)->Styles(), elements.at(4)->Styles());
+    EXPECT_EQ(elements.at(4)->Styles(), elements.at(6)->Styles());
 }
 
 TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
