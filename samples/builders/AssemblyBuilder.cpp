@@ -54,6 +54,14 @@ BodyBuilder AssemblyBuilder::AddWeldBead(std::unique_ptr<BODY> shape) {
     return shape ? bead.Add(std::move(shape)) : bead;
 }
 
+RSeRef<RDxBody> AssemblyBuilder::AddUndrawnWeldBead(std::unique_ptr<BODY> shape) {
+    Welds();
+    const RSeRef<RDxBody> bead = Document().NewNode<RDxBody>(L"Bead", RDxBody::EKind::kSolid);
+    bead->AddBody(std::move(shape));
+    Document().GetWeldComponent()->AddBead(bead);
+    return bead;
+}
+
 RSeRef<AmRxBodyOverrider> AssemblyBuilder::OverrideBody(const RDxOccurrencePath& path, const BodyBuilder& original,
                                                         std::unique_ptr<BODY> shape) {
     const RSeRef<RDxBody> replaced = original.Node();

@@ -43,6 +43,8 @@ public:
 
     /// `shape` lies in the assembly's space.
     BodyBuilder AddWeldBead(std::unique_ptr<BODY> shape);
+    /// A bead that no scene node draws, as when the host has not shown it yet.
+    RSeRef<RDxBody> AddUndrawnWeldBead(std::unique_ptr<BODY> shape);
 
     /// Lets features of this assembly turn one body of an occurrence into `shape`, which lies in the component's space;
     /// null leaves nothing of it. The occurrence must be in its final place.

@@ -61,15 +61,19 @@ TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
     }
 }
 
-TEST_F(WeldBeads, AHiddenWeldOccurrenceHidesItsBeadsInEveryFormAndMode) {
-    stand.Welds()->SetVisible(false);
-    for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
-        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
-            SCOPED_TRACE(testing::Message()
-                         << "under the assembly " << on.size() << ", mode " << static_cast<int>(geometry));
-            const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
-            ASSERT_THAT(graph.All<KVX::IGeometry>(), testing::Not(IsEmpty()));
-            for (const auto* bead : graph.All<KVX::IGeometry>()) EXPECT_FALSE(bead->IsVisible()) << bead->Id().Str();
+TEST_F(WeldBeads, TheBeadsAreShownAsTheirWeldOccurrenceIsInEveryFormAndMode) {
+    for (const bool shown : {true, false}) {
+        stand.Welds()->SetVisible(shown);
+        for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
+            for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+                SCOPED_TRACE(testing::Message() << "shown " << shown << ", under the assembly " << on.size()
+                                                << ", mode " << static_cast<int>(geometry));
+                const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
+                ASSERT_THAT(graph.All<KVX::IGeometry>(), testing::Not(IsEmpty()));
+                for (const auto* bead : graph.All<KVX::IGeometry>()) {
+                    EXPECT_EQ(bead->IsVisible(), shown) << bead->Id().Str();
+                }
+            }
         }
     }
 }
@@ -108,11 +112,14 @@ TEST_F(WeldBeads, ThePartAndItsInstanceAreNamedAfterTheWeldment) {
 }
 
 TEST_F(WeldBeads, ALaterBeadIsNumberedByItsPlaceAmongAllBeadsAlsoInMeshes) {
+    // Meshes are made of what the host draws, so this one gives none, and the bead after it keeps its number.
+    stand.AddUndrawnWeldBead(Box({1, 1, 1}, {0, 9, 0}));
+    stand.AddWeldBead(Box({1, 1, 1}, {0, 12, 0}));
     for (const auto geometry : {kBodyMeshes, kFaceMeshes}) {
         SCOPED_TRACE(static_cast<int>(geometry));
         std::vector<std::string> labels = Produce(stand, {.geometry = geometry}).Labels<KVX::IPolygonMesh>();
         labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
-        EXPECT_THAT(labels, ElementsAre("Weld Bead", "Weld Bead_2"));
+        EXPECT_THAT(labels, ElementsAre("Weld Bead", "Weld Bead_2", "Weld Bead_4"));
     }
 }
 
