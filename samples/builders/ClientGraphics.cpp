@@ -1,9 +1,11 @@
 #include "builders/ClientGraphics.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
 #include "host/document/RDxPart.h"
+#include "host/geometry/OxGeVector3d.h"
 #include "host/scene/PMxPartNode.h"
 #include "host/scene/SMxColorPrimAttr.h"
 #include "host/scene/SMxDisplayList.h"
@@ -32,6 +34,33 @@ RSeRef<SMxSceneNode> NewCollection(FWxSceneDoc& document, std::wstring featureNa
 
 SMxDisplayListIndexedMesh::Content UnitTriangle() {
     return {.coordinates = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, .coordinateIndices = {0, 1, 2}};
+}
+
+SMxDisplayListIndexedMesh::Content TriangleList(const RDxMeshBody::Content& shape, ListNormals normals) {
+    const auto at = [&](std::size_t vertex) {
+        const GRxPoint3f& point = shape.vertices.at(vertex);
+        return OxGeVector3d(point.x, point.y, point.z);
+    };
+    RSeVector<GRxVector3f> units;
+    const auto add = [&](const OxGeVector3d& direction) {
+        const OxGeVector3d unit = direction.normal();
+        units.push_back({static_cast<float>(unit.x), static_cast<float>(unit.y), static_cast<float>(unit.z)});
+    };
+
+    if (normals == ListNormals::kPerVertex) {
+        OxGeVector3d centre;
+        for (std::size_t vertex = 0; vertex < shape.vertices.size(); ++vertex) centre += at(vertex);
+        centre = centre / static_cast<double>(shape.vertices.size());
+        for (std::size_t vertex = 0; vertex < shape.vertices.size(); ++vertex) add(at(vertex) - centre);
+    } else {
+        for (std::size_t corner = 0; corner + 2 < shape.indices.size(); corner += 3) {
+            const OxGeVector3d first = at(shape.indices[corner]);
+            add((at(shape.indices[corner + 1]) - first).crossProduct(at(shape.indices[corner + 2]) - first));
+        }
+    }
+    return {.coordinates = SMxCoordinateSet(shape.vertices),
+            .coordinateIndices = SMxIndexSet(shape.indices),
+            .normals = SMxNormalSet(std::move(units))};
 }
 
 ClientGraphicsBuilder::ClientGraphicsBuilder(FWxSceneDoc& document, std::wstring featureName) {

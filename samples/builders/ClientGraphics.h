@@ -4,6 +4,7 @@
 
 #include "host/assets/GRxMaterial.h"
 #include "host/document/FWxSceneDoc.h"
+#include "host/document/RDxMeshBody.h"
 #include "host/scene/SMxClientGraphicsNodes.h"
 #include "host/scene/SMxDisplayListIndexedMesh.h"
 
@@ -11,6 +12,13 @@ namespace samples {
 
 /// One triangle in the XY plane, with its right angle at the origin.
 SMxDisplayListIndexedMesh::Content UnitTriangle();
+
+/// What the normals of an item that indexes none belong to.
+enum class ListNormals { kPerVertex, kPerTriangle };
+
+/// The triangles of a mesh body's shape as a list, with unit normals and no normal indices: for each vertex one that
+/// points away from the centre of the vertices, or for each triangle one that stands outwards on it.
+SMxDisplayListIndexedMesh::Content TriangleList(const RDxMeshBody::Content& shape, ListNormals normals);
 
 /// A handle to one group of graphics that an add-in draws in a part or an assembly.
 class ClientGraphicsBuilder {

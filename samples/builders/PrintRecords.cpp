@@ -88,4 +88,12 @@ std::vector<UCxInstanceInfo> PrintRecords(FWxSceneDoc& document) {
     return walk.TakeInstances();
 }
 
+std::vector<UCxInstanceInfo> PrintRecordsWithoutDocuments(FWxSceneDoc& document) {
+    std::vector<UCxInstanceInfo> instances = PrintRecords(document);
+    for (UCxInstanceInfo& instance : instances) {
+        for (STLBodyRecord& record : instance.bodies) record.document = nullptr;
+    }
+    return instances;
+}
+
 }  // namespace samples

@@ -12,4 +12,7 @@ namespace samples {
 /// print has it: that of a moved occurrence is a copy, which the document keeps.
 std::vector<UCxInstanceInfo> PrintRecords(FWxSceneDoc& document);
 
+/// The same records as a host hands them that does not say which document holds a body: none of them has a document.
+std::vector<UCxInstanceInfo> PrintRecordsWithoutDocuments(FWxSceneDoc& document);
+
 }  // namespace samples

@@ -116,9 +116,11 @@ Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceLOD1Mesh(const STLBo
 Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceMeshFeature(const STLBodyRecord& record,
                                                                         const KVX::UTF8String& instanceName,
                                                                         std::uint32_t index) {
-    // The feature's named style belongs to the document that holds the feature, as the solids' colours do.
+    // The feature's named style belongs to the document that holds the feature, as the solids' colours do. A record
+    // that names no document has it looked up in the producer's own.
+    FWxSceneDoc* document = record.document != nullptr ? record.document : document_;
     OwnerStyles styles;
     return CreateMeshFeatureMesh(record.meshNode, ClaimUniqueId(instanceName + "\\" + std::to_string(index)),
-                                 record.transform, record.document,
+                                 record.transform, document,
                                  GetOptions()->ProduceColorForSTLExport() ? &styles : nullptr);
 }

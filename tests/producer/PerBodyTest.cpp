@@ -23,9 +23,35 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using PerBody = MeshFixture;
-
 const Settings kLod1{.geometry = SourceGeometryOptionsEnum::kBodyMeshes, .on = {&Options::SetUseLOD1Mesh}};
+const Settings kColoured{.on = {&Options::SetProduceColorForSTLExport}};
+
+class PerBody : public MeshFixture {
+protected:
+    /// Mesh features with named styles: Scan with a style of the part, Shaded with a library style that no document
+    /// holds yet, which a print adds from the body's material.
+    void AddNamedMeshStyles() {
+        AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
+        RDxMeshBody::Content shaded = Tetrahedron(1);
+        shaded.material = GRxMaterial{.diffuse = kBlue};
+        AddMeshFeature(part, L"Shaded", {shaded})
+            ->SetRenderingStyle(part.Document().GetRSeDb().New<FWxRenderingStyle>(L"Cobalt", GRxMaterial{}));
+    }
+
+    static std::vector<std::vector<KVX::IdSet>> MeshStyles(const Graph& graph) {
+        return {PolygonStylesOf(graph.Find<IPolygonMesh>("Scan")), PolygonStylesOf(graph.Find<IPolygonMesh>("Shaded"))};
+    }
+
+    /// Also checks that they are what a print of the part gives. Only while a producer runs.
+    std::vector<std::vector<KVX::IdSet>> MeshStylesOfPartPrint(const Graph& graph) {
+        auto styles = MeshStyles(graph);
+        EXPECT_THAT(styles.front(), Each(StylesOf(red)));
+        const auto added = part.Document().Styles().GetStyleByName(L"Cobalt", FWxStyle::Kind::kRendering);
+        EXPECT_TRUE(added);
+        EXPECT_THAT(styles.back(), Each(StylesOf(RSeNarrow<FWxRenderingStyle>(added))));
+        return styles;
+    }
+};
 
 TEST_F(PerBody, TheFileHoldsOneChildPerRecordAndTheIndexCountsThemAll) {
     part.AddBox({1, 1, 1}).AddBox({2, 2, 2});
@@ -114,31 +140,19 @@ TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
 }
 
 TEST_F(PerBody, AnAssemblysPrintColoursEachMeshFeatureAsThePrintOfItsPartDoes) {
-    AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
-    // A library style that no document holds yet: a print adds it from the body's material.
-    RDxMeshBody::Content shaded = Tetrahedron(1);
-    shaded.material = GRxMaterial{.diffuse = kBlue};
-    AddMeshFeature(part, L"Shaded", {shaded})
-        ->SetRenderingStyle(part.Document().GetRSeDb().New<FWxRenderingStyle>(L"Cobalt", GRxMaterial{}));
+    AddNamedMeshStyles();
     auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part);
-    const Settings coloured{.on = {&Options::SetProduceColorForSTLExport}};
-    const auto meshStyles = [&](const Graph& graph) {
-        return std::vector{PolygonStylesOf(graph.Find<IPolygonMesh>("Scan")),
-                           PolygonStylesOf(graph.Find<IPolygonMesh>("Shaded"))};
-    };
 
-    std::vector<std::vector<KVX::IdSet>> ofPart;
-    {
-        const Graph graph = ProducePerBody(part, PrintRecords(part), coloured);
-        ofPart = meshStyles(graph);
-        EXPECT_THAT(ofPart.front(), Each(StylesOf(red)));
-        const auto added = part.Document().Styles().GetStyleByName(L"Cobalt", FWxStyle::Kind::kRendering);
-        EXPECT_THAT(ofPart.back(), Each(StylesOf(RSeNarrow<FWxRenderingStyle>(added))));
-    }
+    const auto ofPart = MeshStylesOfPartPrint(ProducePerBody(part, PrintRecords(part), kColoured));
     for (int print = 0; print < 2; ++print) {
-        EXPECT_EQ(meshStyles(ProducePerBody(frame, PrintRecords(frame), coloured)), ofPart);
+        EXPECT_EQ(MeshStyles(ProducePerBody(frame, PrintRecords(frame), kColoured)), ofPart);
     }
     EXPECT_FALSE(frame.Document().Styles().GetStyleByName(L"Cobalt", FWxStyle::Kind::kRendering));
+}
+
+TEST_F(PerBody, ARecordWithoutADocumentTakesItsMeshFeaturesStyleFromTheProducersDocument) {
+    AddNamedMeshStyles();
+    MeshStylesOfPartPrint(ProducePerBody(part, PrintRecordsWithoutDocuments(part), kColoured));
 }
 
 TEST_F(PerBody, KeepsItsBodiesToItselfWhileAFullRunIsCurrent) {

@@ -16,6 +16,7 @@ class SMxValueSet {
 public:
     SMxValueSet() = default;
     SMxValueSet(std::initializer_list<T> values) : values_(values) {}
+    explicit SMxValueSet(RSeVector<T> values) : values_(std::move(values)) {}
 
     const RSeVector<T>& GetRef() const { return values_; }
 

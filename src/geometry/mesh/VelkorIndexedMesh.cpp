@@ -41,6 +41,7 @@ void VelkorIndexedMesh::LoadDisplayList(const SMxDisplayListIndexedMesh& item) {
     normalIndices_ = CopyOf(item.GetNormalIndexSet());
     texCoordIndices_ = CopyOf(item.GetTexCoordIndexSet());
     polygonStyles_ = ColorStyles(item.GetColorSet());
+    normalPerTriangle_ = HasNormalPerTriangle();
 }
 
 KVX::PolygonVertex VelkorIndexedMesh::VertexAt(std::uint32_t index) const {
@@ -72,10 +73,12 @@ VelkorIndexedMesh::Triangle VelkorIndexedMesh::PositionsOf(std::uint32_t polygon
     }
 }
 
-bool VelkorIndexedMesh::HasNormalPerTriangle(std::uint32_t polygon) const {
+bool VelkorIndexedMesh::HasNormalPerTriangle() const {
     const bool isList = primitive_ != Primitive::kSegments && primitive_ != Primitive::kTriangleStrip &&
                         primitive_ != Primitive::kTriangleFan;
-    return isList && normalIndices_.empty() && polygon < normals_.size();
+    // Decided for the whole list: reading some triangles one way and the rest the other gives the first ones normals
+    // of unrelated vertices. When the count fits both, the normals are taken for the vertices'.
+    return isList && normalIndices_.empty() && normals_.size() == PolygonCount() && normals_.size() != VertexCount();
 }
 
 KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonAt(std::uint32_t index,
@@ -87,8 +90,7 @@ KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonAt(std::uint32_t index,
     };
 
     const Triangle vertices = pick(coordinateIndices_, at);
-    const Triangle normals =
-        HasNormalPerTriangle(index) ? Triangle{index, index, index} : pick(normalIndices_, vertices);
+    const Triangle normals = normalPerTriangle_ ? Triangle{index, index, index} : pick(normalIndices_, vertices);
     polygon = MakePolygon(vertices, normals, pick(texCoordIndices_, vertices));
     return KVX::kSpecified;
 }

@@ -9,7 +9,9 @@
 #include "host/scene/SMxDisplayListIndexedMesh.h"
 
 /// A copy of one indexed-mesh item of a display list. Strips and fans come as their triangles, and a line segment as a
-/// triangle whose first vertex is there twice.
+/// triangle whose first vertex is there twice. A list of triangles that indexes no normals has one normal for each
+/// triangle when it holds exactly that many and not as many as it has vertices; otherwise each corner takes the
+/// normal of its vertex.
 class VelkorIndexedMesh final : public ModelMesh {
 public:
     /// Registers a style for each colour of the item. `matrix` places the list that holds the item.
@@ -41,9 +43,10 @@ private:
 
     /// Where in an index list the corners of a polygon stand, in ascending order.
     Triangle PositionsOf(std::uint32_t polygon) const;
-    bool HasNormalPerTriangle(std::uint32_t polygon) const;
+    bool HasNormalPerTriangle() const;
 
     Primitive primitive_ = Primitive::kTriangles;
+    bool normalPerTriangle_ = false;
     RSeVector<GRxPoint3f> coordinates_;
     RSeVector<std::uint32_t> coordinateIndices_;
     RSeVector<GRxVector3f> normals_;

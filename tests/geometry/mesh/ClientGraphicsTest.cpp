@@ -1,9 +1,11 @@
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "builders/ClientGraphics.h"
+#include "builders/MeshFeatures.h"
 #include "builders/Placements.h"
 #include "geometry/mesh/MeshFixture.h"
 #include "host/scene/SMxDisplayList.h"
@@ -48,7 +50,7 @@ TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
          .textures = {{5, 6, 7}, {6, 7, 8}}},
         {.item = {.coordinateIndices = {3, 4, 5, 6, 7, 8, 9}, .normals = one},
          .vertices = {{3, 4, 5}, {6, 7, 8}},
-         .normals = {{0, 0, 0}, {6, 7, 8}},
+         .normals = {{3, 4, 5}, {6, 7, 8}},
          .textures = {{3, 4, 5}, {6, 7, 8}}},
         {.item = {.style = Style{4}, .coordinateIndices = {3, 4, 5}, .normals = two, .normalIndices = {1, 0, 1}},
          .vertices = {{3, 4, 5}},
@@ -76,6 +78,41 @@ TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
         EXPECT_THROW(mesh.VertexTextureSetAt(0), std::out_of_range);
         EXPECT_EQ(mesh.VertexAt(mesh.VertexCount()), KVX::PolygonVertex());
         EXPECT_EQ(mesh.VertexNormalAt(mesh.VertexNormalCount()), KVX::Normal());
+    }
+}
+
+TEST_F(ClientGraphics, AListWithoutNormalIndicesHasANormalPerTriangleOnlyWhenItHasOneForEachAndNotForEachVertex) {
+    const struct {
+        Content item;
+        bool perTriangle;
+    } cases[] = {
+        {.item = TriangleList(Cube(2), ListNormals::kPerVertex), .perTriangle = false},
+        {.item = TriangleList(Cube(2), ListNormals::kPerTriangle), .perTriangle = true},
+        // As many triangles as vertices: the normals are taken for the vertices'.
+        {.item = TriangleList(Tetrahedron(1), ListNormals::kPerVertex), .perTriangle = false},
+    };
+    const ClientGraphicsBuilder group(part);
+    for (const auto& c : cases) group.Add(c.item);
+
+    const Graph graph = Produce(part, kWithGraphics);
+    const auto meshes = graph.All<IPolygonMesh>();
+
+    ASSERT_EQ(meshes.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const IPolygonMesh& mesh = *meshes[i];
+        const auto& meant = cases[i].item.normals.GetRef();
+        const std::vector<IndexList> vertices = IndicesOf(mesh, &IPolygon::VertexIndices);
+        const std::vector<IndexList> normals = IndicesOf(mesh, &IPolygon::NormalIndices);
+        ASSERT_EQ(normals.size(), vertices.size());
+        for (std::uint32_t triangle = 0; triangle < vertices.size(); ++triangle) {
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const GRxVector3f& expected = meant.at(cases[i].perTriangle ? triangle : vertices[triangle][corner]);
+                const KVX::Normal read = mesh.VertexNormalAt(normals[triangle].at(corner));
+                EXPECT_THAT((std::array{read.x, read.y, read.z}), ElementsAre(expected.x, expected.y, expected.z))
+                    << "triangle " << triangle << ", corner " << corner;
+            }
+        }
     }
 }
 
