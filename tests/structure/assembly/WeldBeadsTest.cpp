@@ -43,7 +43,7 @@ TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
         {{kUnderAssembly}, kBreps, 0, 2, 0},
         {{kUnderAssembly}, kBodyMeshes, 0, 0, 2},
         {{kUnderAssembly}, kFaceMeshes, 0, 0, 12},
-        {{kUnderAssembly}, kBrepsAndBodyMeshes, 0, 2, 0},
+        {{kUnderAssembly}, kBrepsAndBodyMeshes, 0, 2, 2},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);
