@@ -50,7 +50,7 @@ TEST(Producer, GivesAChildlessFileForNoDocumentAndForADrawing) {
         Options options;
         VelkorProducer producer(nullptr, &options);
         producer.BeginProcess({}, nullptr, nullptr);
-        const GraphWalk walk = CheckGraph(producer, true);
+        const GraphWalk walk = CheckGraph(producer, {.breps = true});
         EXPECT_THAT(walk.ids, ElementsAre(""));
     }
     EXPECT_THAT(Produce(host.NewDrawing(LR"(C:\work\Sheet.vkd)")).Ids(), ElementsAre("SHEET.VKD"));

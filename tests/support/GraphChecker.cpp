@@ -32,7 +32,7 @@ bool MayBeShared(const IObject& parent, const IObject& child) {
 
 class Checker {
 public:
-    Checker(KVX::IProducer& producer, bool brepsDelivered) : producer_(producer), brepsDelivered_(brepsDelivered) {}
+    Checker(KVX::IProducer& producer, BodyForms forms) : producer_(producer), forms_(forms) {}
 
     GraphWalk Run() && {
         const UTF8String rootId = producer_.RootObjectId().Id();
@@ -118,20 +118,22 @@ private:
             if (auto* callout = dynamic_cast<KVX::IAnnotationCallout*>(producer_.Load(child))) semantics.Add(*callout);
         }
         for (const std::string& problem : semantics.Problems()) Report(id, problem);
-        if (!brepsDelivered_) return;
+        if (!forms_.breps) return;
         for (const UTF8String& target : semantics.TargetedObjectIds()) Require<IObject>(id, target, "semantic target");
     }
 
     void CheckReferences(const UTF8String& id, const KVX::IAssembly& assembly) {
-        for (const IdSet& path : OverridePaths(id, assembly)) CheckPath(id, path);
+        for (std::size_t i = 0; i < assembly.VisibilityOverrideCount(); ++i) {
+            IdSet path;
+            bool visible = false;
+            assembly.VisibilityOverride(i, path, visible);
+            CheckPath(id, path, /*hides=*/!visible);
+        }
+        for (const IdSet& path : OtherOverridePaths(id, assembly)) CheckPath(id, path, /*hides=*/false);
     }
 
-    std::vector<IdSet> OverridePaths(const UTF8String& id, const KVX::IAssembly& assembly) {
+    std::vector<IdSet> OtherOverridePaths(const UTF8String& id, const KVX::IAssembly& assembly) {
         std::vector<IdSet> paths;
-        for (std::size_t i = 0; i < assembly.VisibilityOverrideCount(); ++i) {
-            bool visible = false;
-            assembly.VisibilityOverride(i, paths.emplace_back(), visible);
-        }
         for (std::size_t i = 0; i < assembly.StyleOverrideCount(); ++i) {
             IdSet styles;
             assembly.StyleOverride(i, paths.emplace_back(), styles);
@@ -150,13 +152,15 @@ private:
         return paths;
     }
 
-    void CheckPath(const UTF8String& assemblyId, const IdSet& path) {
+    void CheckPath(const UTF8String& assemblyId, const IdSet& path, bool hides) {
         if (path.IsEmpty()) return Report(assemblyId, "an override path is empty");
         UTF8String component = assemblyId;
         for (std::size_t i = 0; i < path.Size(); ++i) {
             const UTF8String& step = path.At(i);
             if (i + 1 == path.Size() && !Is<KVX::IInstance>(producer_.Load(step))) {
-                if (brepsDelivered_) Require<KVX::IGeometry>(assemblyId, step, "overridden body");
+                // A body that a part gives as a mesh alone has no B-rep for the path to name, and is still hidden.
+                const bool meshedOnly = hides && forms_.meshes && producer_.Load(step) == nullptr;
+                if (forms_.breps && !meshedOnly) Require<KVX::IGeometry>(assemblyId, step, "overridden body");
                 return;
             }
             const auto* instance = Require<KVX::IInstance>(assemblyId, step, "override path step");
@@ -176,7 +180,7 @@ private:
     }
 
     KVX::IProducer& producer_;
-    bool brepsDelivered_;
+    BodyForms forms_;
     GraphWalk walk_;
     std::unordered_map<UTF8String, IObject*> met_;
     std::unordered_set<const IObject*> ancestors_;
@@ -184,4 +188,4 @@ private:
 
 }  // namespace
 
-GraphWalk CheckGraph(KVX::IProducer& producer, bool brepsDelivered) { return Checker(producer, brepsDelivered).Run(); }
+GraphWalk CheckGraph(KVX::IProducer& producer, BodyForms forms) { return Checker(producer, forms).Run(); }

@@ -17,7 +17,13 @@ struct GraphWalk {
     std::vector<std::string> problems;
 };
 
+/// The forms in which a run delivers bodies.
+struct BodyForms {
+    bool breps = false;
+    bool meshes = false;  ///< One mesh for each body.
+};
+
 /// Loads the whole graph of a producer that has begun, asking for children in index order, and checks it. The body id
-/// that closes an override path, and the objects that semantic PMI targets, are
-/// checked only with `brepsDelivered`.
-GraphWalk CheckGraph(KVX::IProducer& producer, bool brepsDelivered);
+/// that closes an override path, and the objects that semantic PMI targets, are checked only where B-reps are
+/// delivered; where meshes are too, a path that hides a body may name one that is given as a mesh alone.
+GraphWalk CheckGraph(KVX::IProducer& producer, BodyForms forms);

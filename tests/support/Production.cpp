@@ -20,11 +20,12 @@ void Production::Begin(std::unique_ptr<VelkorProducer> producer, const Settings&
 }
 
 GraphWalk Production::Check() const {
+    using enum SourceGeometryOptionsEnum;
     const SourceGeometryOptionsEnum geometry = loans_->options.GetSourceGeometryOptions();
-    const bool brepsDelivered =
-        !loans_->filter.structureOnly &&
-        (geometry == SourceGeometryOptionsEnum::kBreps || geometry == SourceGeometryOptionsEnum::kBrepsAndBodyMeshes);
-    GraphWalk walk = CheckGraph(*producer_, brepsDelivered);
+    const bool bodies = !loans_->filter.structureOnly;
+    const BodyForms forms{.breps = bodies && (geometry == kBreps || geometry == kBrepsAndBodyMeshes),
+                          .meshes = bodies && (geometry == kBodyMeshes || geometry == kBrepsAndBodyMeshes)};
+    GraphWalk walk = CheckGraph(*producer_, forms);
     for (const std::string& problem : walk.problems) ADD_FAILURE() << "Broken graph: " << problem;
     return walk;
 }

@@ -47,13 +47,17 @@ struct Assembly : Named<IAssembly> {
     IdSet CameraSet() const override { return cameras; }
     std::size_t ChildCount() const override { return children.size(); }
     AssemblyChildId Child(std::size_t index) const override { return children.at(index); }
-    std::size_t VisibilityOverrideCount() const override { return hidden.size(); }
-    void VisibilityOverride(std::size_t index, IdSet& path, bool& /*visible*/) const override { path = hidden[index]; }
+    std::size_t VisibilityOverrideCount() const override { return hidden.size() + shown.size(); }
+    void VisibilityOverride(std::size_t index, IdSet& path, bool& visible) const override {
+        visible = index >= hidden.size();
+        path = visible ? shown.at(index - hidden.size()) : hidden[index];
+    }
     std::size_t StyleOverrideCount() const override { return 0; }
     void StyleOverride(std::size_t /*index*/, IdSet& /*path*/, IdSet& /*styles*/) const override {}
 
     std::vector<AssemblyChildId> children;
     std::vector<IdSet> hidden;
+    std::vector<IdSet> shown;
     IdSet cameras;
 };
 
@@ -134,7 +138,7 @@ struct Producer : IProducer {
 TEST(GraphChecker, MeetsEveryObjectOfASoundGraphOnce) {
     Producer producer;
 
-    const GraphWalk walk = CheckGraph(producer, /*brepsDelivered=*/true);
+    const GraphWalk walk = CheckGraph(producer, {.breps = true});
 
     EXPECT_THAT(walk.problems, IsEmpty());
     EXPECT_THAT(walk.ids, ElementsAre("file", "top", "left", "sub", "mesh", "red", "right"));
@@ -168,7 +172,7 @@ TEST(GraphChecker, NamesWhatIsBroken) {
     for (const auto& [problem, breakGraph] : cases) {
         Producer producer;
         breakGraph(producer);
-        EXPECT_THAT(CheckGraph(producer, /*brepsDelivered=*/true).problems, Contains(problem));
+        EXPECT_THAT(CheckGraph(producer, {.breps = true}).problems, Contains(problem));
     }
 }
 
@@ -176,9 +180,14 @@ TEST(GraphChecker, ExpectsTheBodyOfAPathOnlyWhereBrepsAreDelivered) {
     Producer producer;
     producer.top.hidden = {{"left", "body"}};
 
-    EXPECT_THAT(CheckGraph(producer, /*brepsDelivered=*/false).problems, IsEmpty());
-    EXPECT_THAT(CheckGraph(producer, /*brepsDelivered=*/true).problems,
+    EXPECT_THAT(CheckGraph(producer, {}).problems, IsEmpty());
+    EXPECT_THAT(CheckGraph(producer, {.breps = true}).problems,
                 ElementsAre(R"(top: overridden body "body" does not load)"));
+    // Beside B-reps, meshes may stand for a body that has none, and be hidden; but nothing is shown by a missing id.
+    EXPECT_THAT(CheckGraph(producer, {.breps = true, .meshes = true}).problems, IsEmpty());
+    producer.top.shown = {{"right", "other"}};
+    EXPECT_THAT(CheckGraph(producer, {.breps = true, .meshes = true}).problems,
+                ElementsAre(R"(top: overridden body "other" does not load)"));
 }
 
 TEST(MeshMeasures, TellsAClosedMeshFromAnOpenOrMisturnedOne) {

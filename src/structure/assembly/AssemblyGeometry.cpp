@@ -29,8 +29,9 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
                       .document = document_,
                       .ownerStyles = styles_.get()};
 
-    // Where B-reps are delivered too, the body's has taken the id, and stands alone.
-    if (SourceGeometryIs2Or4() && CurrentRun().Load(bodyId) == nullptr) {
+    if (SourceGeometryIs2Or4()) {
+        // Beside the body's B-rep, which keeps the body id, the mesh takes one of its own.
+        recipe.id = ClaimUniqueId(bodyId);
         AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
     }
     if (SourceGeometryIs3()) {

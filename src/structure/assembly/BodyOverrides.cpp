@@ -55,18 +55,21 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     const auto replacedId = occurrence.overrider->GetOccurrenceOverride()->FindOriginalNodeId(body.GetNumber());
     const RSeRef<RDxNode> replaced = component->GetFragment()->GetNode(replacedId, /*includeExcluded=*/false);
     if (!replaced) return;
-    // Among B-reps, the path to the replaced body must name one.
-    if (SourceGeometryIs1Or4() && !DeliversBody(occurrence.target.componentId, replacedId)) return;
+    // Among B-reps, the path to the replaced body must name one. A mesh hides whatever the part makes of it.
+    const bool replacesBrep = SourceGeometryIs1Or4() && DeliversBody(occurrence.target.componentId, replacedId);
+    if (!replacesBrep && !SourceGeometryIsNot1()) return;
 
     const KVX::UTF8String bodyId = ComposeBodyId(Id(), body.GetNumber());
+    // A body that has been delivered already has been so in every form.
+    const bool isNew = CurrentRun().Load(bodyId) == nullptr;
     const OverrideLook look = LookOf(occurrence, replaced);
-    if (SourceGeometryIs1Or4() && CurrentRun().Load(bodyId) == nullptr) {
-        CreateFeatureOverride(occurrence, body, replacedId, look);
-    }
+    if (replacesBrep && isNew) CreateFeatureOverride(occurrence, body, replacedId, look);
     if (const PMxBodyNode* drawn = SourceGeometryIsNot1() ? BodyNodeOfOverrideBody(body) : nullptr) {
         // Such a mesh is always shown; the override below hides what it replaces.
-        CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
-                         /*visible=*/true);
+        if (isNew) {
+            CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
+                             /*visible=*/true);
+        }
         HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId);
     }
 }

@@ -156,6 +156,8 @@ private:
     // AssemblyGeometry.cpp
     std::unique_ptr<VelkorBrep> CreateOwnBrep(BODY* body, std::uint32_t number, const OxGeMatrix3d& transform,
                                               bool visible, const KVX::IdSet& styles, bool isWeld) const;
+    /// The meshes that the mode asks for of a body that this assembly delivers. Call it once for each body, after
+    /// making its B-rep, which keeps `bodyId`.
     void CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
                           const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible);
     void CollectClientGraphics();

@@ -79,7 +79,9 @@ void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, c
     for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
         if (bead->GetBody() == nullptr) continue;
         const KVX::UTF8String bodyId = ComposeBodyId(Id(), bead->GetId());
-        if (SourceGeometryIs1Or4() && CurrentRun().Load(bodyId) == nullptr) {
+        // A bead that has been delivered already has been so in every form.
+        if (CurrentRun().Load(bodyId) != nullptr) continue;
+        if (SourceGeometryIs1Or4()) {
             AddChild(CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, visible, styles, /*isWeld=*/true));
         }
         if (const PMxBodyNode* bodyNode = SourceGeometryIsNot1() ? BodyNodeOfSceneNode(bead) : nullptr) {

@@ -118,12 +118,35 @@ TEST_F(BodyOverrides, AFeatureOverrideNamesTheReplacedBodyAndItsReplacement) {
 
 TEST_F(BodyOverrides, ASurfaceThatIsNotDeliveredIsNotReplaced) {
     plate.AddSurface(L"Skin", Box({1, 1, 1}));
-    frame.OverrideBody({frame.Add(plate)}, plate.AddSurface(L"Web", Box({2, 2, 2})), Box({2, 2, 1}));
+    const BodyBuilder web = plate.AddSurface(L"Web", Box({2, 2, 2}));
+    const auto overrider = frame.OverrideBody({frame.Add(plate)}, web, Box({2, 2, 1}));
     const Settings::Setter allSurfaces = &Options::SetExportGeometricSetsForIndividualSurfaces;
 
     EXPECT_THAT(Produce(frame, {.on = {kUnderAssembly}}).All<KVX::IAssemblyFeatureOverride>(), SizeIs(1));
     EXPECT_THAT(Produce(frame, {.on = {kUnderAssembly}, .off = {allSurfaces}}).All<KVX::IAssemblyFeatureOverride>(),
                 IsEmpty());
+
+    // Only the B-rep is left out: a mesh replaces the surface, and hides it, as where no B-reps are delivered.
+    const std::string number = std::to_string(overrider->GetLeafBodyNodeIds(false, false).at(0));
+    for (const auto geometry : {kBodyMeshes, kBrepsAndBodyMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly}, .off = {allSurfaces}});
+        const auto& root = graph.Root<KVX::IAssembly>();
+        EXPECT_THAT(graph.All<KVX::IAssemblyFeatureOverride>(), IsEmpty());
+        const auto meshes = graph.Children<KVX::IPolygonMesh>(root);
+        ASSERT_THAT(meshes, SizeIs(1));
+        EXPECT_EQ(meshes[0]->Id().Str(), root.Id().Str() + "/" + number);
+        EXPECT_EQ(KVX::UTF8String(meshes[0]->Label()), "Web");
+        EXPECT_EQ(PlacedBoxes(graph).back(), "(0, 0, 0) to (2, 2, 1)");
+
+        ASSERT_EQ(root.VisibilityOverrideCount(), 1U);
+        KVX::IdSet path;
+        bool visible = true;
+        root.VisibilityOverride(0, path, visible);
+        EXPECT_FALSE(visible);
+        EXPECT_THAT(path, ElementsAre(graph.Only<KVX::IInstance>().Id(),
+                                      graph.Only<KVX::IPart>().Id() + "/" + std::to_string(web.Node()->GetId())));
+    }
 }
 
 TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) {
@@ -140,7 +163,7 @@ TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) 
     } cases[] = {{kBreps, 1, 0, "(8, 0, 5) to (10, 3, 6)"},
                  {kBodyMeshes, 0, 1, "(8, 0, 5) to (10, 3, 6)"},
                  {kFaceMeshes, 0, 6, "(8, 0, 6) to (10, 3, 6)"},
-                 {kBrepsAndBodyMeshes, 1, 0, "(8, 0, 5) to (10, 3, 6)"}};
+                 {kBrepsAndBodyMeshes, 1, 1, "(8, 0, 5) to (10, 3, 6)"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(static_cast<int>(expected.geometry));
         const Graph graph = Produce(frame, {.geometry = expected.geometry, .on = {kUnderAssembly}});
@@ -151,11 +174,16 @@ TEST_F(BodyOverrides, UnderTheAssemblyTheReplacementLiesWhereItsOccurrenceDoes) 
         EXPECT_EQ(PlacedBoxes(graph).back(), expected.lastBox);
         EXPECT_EQ(root.VisibilityOverrideCount(), expected.geometry == kBreps ? 0U : 1U);
 
-        // A mesh has the id that the replacement's B-rep would have; a mesh of one face adds the face's number.
+        // A mesh has the id that the replacement's B-rep has, or would have: beside the B-rep it is made unique. A mesh
+        // of one face adds the face's number.
         const std::string bodyId = root.Id().Str() + "/" + number;
+        for (const auto* feature : graph.Children<KVX::IAssemblyFeatureOverride>(root)) {
+            EXPECT_EQ(feature->Body(0).Id().Str(), bodyId);
+        }
         const auto meshes = graph.Children<KVX::IPolygonMesh>(root);
+        const std::string meshId = expected.features == 0 ? bodyId : bodyId + "~2";
         for (std::size_t face = 0; face < meshes.size(); ++face) {
-            EXPECT_EQ(meshes[face]->Id().Str(), meshes.size() == 1 ? bodyId : bodyId + "\\" + std::to_string(face));
+            EXPECT_EQ(meshes[face]->Id().Str(), meshes.size() == 1 ? meshId : bodyId + "\\" + std::to_string(face));
         }
     }
 }

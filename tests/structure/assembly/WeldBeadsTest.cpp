@@ -43,7 +43,7 @@ TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
         {{kUnderAssembly}, kBreps, 0, 2, 0},
         {{kUnderAssembly}, kBodyMeshes, 0, 0, 2},
         {{kUnderAssembly}, kFaceMeshes, 0, 0, 12},
-        {{kUnderAssembly}, kBrepsAndBodyMeshes, 0, 2, 0},
+        {{kUnderAssembly}, kBrepsAndBodyMeshes, 0, 2, 2},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);
@@ -115,11 +115,26 @@ TEST_F(WeldBeads, ALaterBeadIsNumberedByItsPlaceAmongAllBeadsAlsoInMeshes) {
     // Meshes are made of what the host draws, so this one gives none, and the bead after it keeps its number.
     stand.AddUndrawnWeldBead(Box({1, 1, 1}, {0, 9, 0}));
     stand.AddWeldBead(Box({1, 1, 1}, {0, 12, 0}));
-    for (const auto geometry : {kBodyMeshes, kFaceMeshes}) {
-        SCOPED_TRACE(static_cast<int>(geometry));
-        std::vector<std::string> labels = Produce(stand, {.geometry = geometry}).Labels<KVX::IPolygonMesh>();
+    auto& pair = host.NewAssembly(LR"(C:\work\Pair.vka)");
+    pair.AddWeldBead(Box({1, 1, 1}));
+    pair.AddWeldBead(Box({1, 1, 1}, {0, 2, 0}));
+
+    const struct {
+        AssemblyBuilder* weldment;
+        SourceGeometryOptionsEnum geometry;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {&stand, kBodyMeshes, {"Weld Bead", "Weld Bead_2", "Weld Bead_4"}},
+        {&stand, kFaceMeshes, {"Weld Bead", "Weld Bead_2", "Weld Bead_4"}},
+        {&pair, kBreps, {"Weld Bead", "Weld Bead_1"}},
+        {&pair, kBodyMeshes, {"Weld Bead", "Weld Bead_1"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        std::vector<std::string> labels =
+            Produce(*expected.weldment, {.geometry = expected.geometry}).Labels<KVX::IGeometry>();
         labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
-        EXPECT_THAT(labels, ElementsAre("Weld Bead", "Weld Bead_2", "Weld Bead_4"));
+        EXPECT_EQ(labels, expected.labels);
     }
 }
 
