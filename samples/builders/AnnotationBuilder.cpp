@@ -81,6 +81,20 @@ DisplayListBuilder AnnotationBuilder::Draw() const {
     return DisplayListBuilder(node_->GetDisplayList());
 }
 
+DisplayListBuilder AnnotationBuilder::Redraw() const {
+    const DisplayListBuilder list(Document());
+    if (RSeNarrow<UCx3daCompositeNode>(node_)) {
+        for (const auto& child : node_->GetChildren()) {
+            const auto member = RSeNarrow<UCx3DAnnotationNode>(child);
+            if (!member) continue;
+            const auto drawn = member->IsUpToDate() ? member->GetDisplayList() : member->GetRedrawn();
+            if (drawn) list.List()->Add(drawn);
+        }
+    }
+    node_->Invalidate(list.List());
+    return list;
+}
+
 DisplayListBuilder AnnotationBuilder::DrawIn(RSeRef<RDxPlane> plane) const {
     OxGePoint3d origin;
     OxGeVector3d xAxis;

@@ -24,6 +24,8 @@ public:
 
     // Authoring.
     void Invalidate(RSeRef<SMxDisplayList> redrawn) { redrawn_ = redrawn; }
+    /// The list that `Update` shows; empty for a node that is up to date.
+    RSeRef<SMxDisplayList> GetRedrawn() const { return redrawn_; }
 
 private:
     RSeRef<SMxDisplayList> redrawn_;

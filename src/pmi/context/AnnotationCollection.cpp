@@ -41,7 +41,7 @@ AnnotationCollection::AnnotationCollection(const FWxSceneDoc* document) {
     if (!view) return;
 
     std::vector<Node> list;
-    CollectAnnotationNodes(view->GetChildren(), list);
+    CollectAnnotationNodes(view->GetChildren(), list, /*withinText=*/false);
     for (const Node& node : list) {
         nodes_.Assign(node->Get3DAnnotation(), node);
         if (IsAnnotationNodeVisible(document, node)) visible_.push_back(node->Get3DAnnotation());
@@ -67,16 +67,18 @@ AnnotationCollection::Annotation AnnotationCollection::FindAnchorAnnotation(Anno
 }
 
 void AnnotationCollection::CollectAnnotationNodes(std::span<const RSeRef<SMxSceneNode>> children,
-                                                  std::vector<Node>& list) {
+                                                  std::vector<Node>& list, bool withinText) {
     for (const auto& child : children) {
         const auto node = RSeRefCast<UCx3DAnnotationNode>(child);
         if (!node) continue;
         if (RSeRefCast<UCx3daCompositeNode>(node)) {
-            CollectAnnotationNodes(node->GetChildren(), list);
+            CollectAnnotationNodes(node->GetChildren(), list, withinText);
+            // The callout of a text draws the lines of a composite within it; one outside a text stays as it is.
+            if (withinText) BringUpToDate(node);
             continue;
         }
         if (RSeRefCast<UCx3daTextNode>(node)) {
-            CollectAnnotationNodes(node->GetChildren(), list);
+            CollectAnnotationNodes(node->GetChildren(), list, /*withinText=*/true);
             GroupTextMembers(node);
         }
         BringUpToDate(node);

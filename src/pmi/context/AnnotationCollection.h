@@ -49,7 +49,8 @@ public:
     KVX::UnitTypeEnum DimensionLengthUnit() const { return dimensionLengthUnit_; }
 
 private:
-    void CollectAnnotationNodes(std::span<const RSeRef<SMxSceneNode>> children, std::vector<Node>& list);
+    void CollectAnnotationNodes(std::span<const RSeRef<SMxSceneNode>> children, std::vector<Node>& list,
+                                bool withinText);
     void GroupTextMembers(Node textNode);
     void AnalyseAnnotations();
     void NoteLengthUnit(Annotation annotation);

@@ -181,6 +181,43 @@ TEST_F(Callouts, ATextNodeDrawsItsOwnListClippedThenAllWithinItThatNoOtherCallou
     EXPECT_EQ(elements.at(4)->Styles(), elements.at(6)->Styles());
 }
 
+TEST_F(Callouts, ATextDrawsACompositeWithinItAsTheHostHasRedrawnIt) {
+    const auto text = Add<UCx3daTextNode>();
+    const auto composite = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
+    Add(DUx3daType::kWeldSymbol, composite.Node()).Draw().Line({0, 0, 1}, {1, 0, 1});
+    composite.Draw().Line({0, 0, 2}, {1, 0, 2});
+    // The new list holds that of the member, and a new line.
+    composite.Redraw().Line({0, 0, 3}, {1, 0, 3});
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(Graphics(graph), ElementsAre(R"(weld symbol1\El0\Curve0)", R"(note1\El0\Curve1)"));
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{0, 0, 1}, {1, 0, 1}}, Points{{0, 0, 3}, {1, 0, 3}}));
+}
+
+TEST_F(Callouts, ACompositeWithinThatCompositeIsDrawnAsRedrawnTooButOneAtTheTopOfTheViewStaysAsItWas) {
+    const auto text = Add<UCx3daTextNode>();
+    const auto outer = Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node());
+    const auto inner = Add<UCx3daCompositeNode>(DUx3daType::kNote, outer.Node());
+    inner.Draw().Line({0, 0, 1}, {1, 0, 1});
+    inner.Redraw().Line({0, 0, 2}, {1, 0, 2});
+    outer.Redraw();
+    // Only the markup draws a composite at the top of the view.
+    const auto top = Add<UCx3daCompositeNode>();
+    top.Draw().Line({0, 0, 3}, {1, 0, 3});
+    top.Redraw().Line({0, 0, 4}, {1, 0, 4});
+
+    const Graph graph = Produce(part_, WithPmi());
+    std::vector<Points> inMarkup;
+    for (const auto& markup : DataOf(graph.Root<KVX::IPart>(), kPMIMarkupExtensionDataTypeId)["markups"].Items()) {
+        for (const auto& item : markup["items"].Items()) inMarkup.push_back(PointsOf(item["points"]));
+    }
+
+    EXPECT_THAT(Graphics(graph), ElementsAre(R"(note1\El0\Curve0)"));
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{0, 0, 2}, {1, 0, 2}}));
+    EXPECT_THAT(inMarkup, ElementsAre(Points{{0, 0, 3}, {1, 0, 3}}));
+}
+
 TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     const auto middle = Add().Draw().Transform(Translation(10, 0, 0)).Nested().Nested().Transform(Rotation(90, kZ));
     middle.Nested().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
