@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "geometry/brep/VelkorBrep.h"
+#include "geometry/sketch/SketchCurvePaths.h"
 #include "host/annotation/DUx3daLeaderTextConstraint.h"
 #include "host/annotation/RDxBrepId.h"
 #include "host/annotation/RDxString.h"
@@ -48,7 +49,8 @@ bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
 /// Gathers the distinct entities that one annotation points at. Each `Add...` answers whether it found a new one.
 class TargetSearch {
 public:
-    explicit TargetSearch(EntityNames& names) : names_(&names) {}
+    TargetSearch(EntityNames& names, const SketchCurvePaths* sketchCurves)
+        : names_(&names), sketchCurves_(sketchCurves) {}
 
     /// Takes the first new target among the dependencies that are `reachable`, the near ones of the anchor points so
     /// far. Beyond a point of another annotation lies what that one points at: the point ends the search when it is
@@ -95,10 +97,12 @@ private:
         return AddAnnotationTarget({bodyName}, names_->EntityName(entity.GetEntity()));
     }
 
+    /// Only a curve that this part has made: another object of the same document has curves of its own.
     bool AddSketchCurveTarget(RSeRef<RDxSketchCurve> curve) {
+        if (sketchCurves_ == nullptr) return false;
         for (const auto& geometry : ImmediateDependencies<RDxGeometry2>(curve)) {
             KVX::IdSet path;
-            if (CurrentRun().FindIdsForRef(geometry, path)) return AddAnnotationTarget(std::move(path), {});
+            if (sketchCurves_->Find(geometry, path)) return AddAnnotationTarget(std::move(path), {});
         }
         return false;
     }
@@ -114,6 +118,7 @@ private:
     bool MarkPathSeen(const PathWithSubEntId& path) { return !seen_.insert(path).second; }
 
     EntityNames* names_;
+    const SketchCurvePaths* sketchCurves_;
     std::set<PathWithSubEntId> seen_;
     std::vector<PathWithSubEntId> targets_;
 };
@@ -121,8 +126,9 @@ private:
 }  // namespace
 
 void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, EntityNames& names,
+                                                 const SketchCurvePaths* sketchCurves,
                                                  VelkorPMISemanticRegistry& registry) {
-    TargetSearch search(names);
+    TargetSearch search(names, sketchCurves);
     // One set serves all anchor points, so a later one can take what an earlier one left, but not what another
     // annotation points at. So what an annotation points at does not depend on the order of its anchor points.
     RDxNodeSet dependencies;
