@@ -60,8 +60,8 @@ private:
     /// Null data is skipped and takes no number.
     Status AddCurve(CurveDataPtr data, const GRxColor& color);
 
-    /// Also records the curve's id path for the host geometry, in the run and in the owner's record, by which the
-    /// owner's annotations find it.
+    /// Also records the curve's id path for the host geometry in the owner's record, by which the owner's annotations
+    /// find it.
     Status AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference);
 
     /// Creates the colour's style, adds it to the sink and answers its id; an empty one for `notAColor`.
