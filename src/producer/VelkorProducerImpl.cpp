@@ -40,8 +40,6 @@ void VelkorProducerImpl::RegisterObjectIdForPath(const KVX::UTF16String& path, c
     idsByLowerCasePath_.Assign(KVX::UTF16String(path).ToLower(), id);
 }
 
-bool VelkorProducerImpl::FindIdsForRef(RSeRefBase ref, KVX::IdSet& ids) const { return Lookup(idsByRef_, ref, ids); }
-
 void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
                                const KVX::EventManager* events) {
     commonTextureRequested_ = typeIds.Contains(kCommonTextureConsumerTypeId);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "kvx/api/IndexedMap.h"
 #include "producer/core/VelkorProducerImplBase.h"
 
@@ -25,9 +23,6 @@ public:
     void SetExtensionTypeIds(const KVX::IdSet& typeIds) override { extensionTypeIds_ = typeIds; }
     void GetExtensionTypeIds(KVX::IdSet& typeIds) const override { typeIds = extensionTypeIds_; }
 
-    void AddIdsForRef(const KVX::IdSet& ids, RSeRefBase ref) override { idsByRef_.try_emplace(ref, ids); }
-    bool FindIdsForRef(RSeRefBase ref, KVX::IdSet& ids) const override;
-
 private:
     void Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter, const KVX::EventManager* events) override;
 
@@ -39,5 +34,4 @@ private:
     const KVX::EventManager* events_ = nullptr;
     KVX::IndexedMap<KVX::UTF16String, KVX::UTF8String> idsByLowerCasePath_;
     KVX::IdSet extensionTypeIds_;
-    std::unordered_map<RSeRefBase, KVX::IdSet> idsByRef_;
 };

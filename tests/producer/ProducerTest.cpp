@@ -143,12 +143,6 @@ TEST(Run, RemembersPathsInAnyCaseBlobsInTheirOwnAndTheFirstIdsOfAReference) {
     EXPECT_FALSE(run.GetLumoraBlob(L"A", bytes));
     EXPECT_TRUE(run.GetLumoraBlob(L"a", bytes));
     EXPECT_THAT(bytes, ElementsAre(2, 3));
-
-    KVX::IdSet ids;
-    run.AddIdsForRef({"first"}, part.Document().GetPart());
-    run.AddIdsForRef({"second"}, part.Document().GetPart());
-    EXPECT_TRUE(run.FindIdsForRef(part.Document().GetPart(), ids));
-    EXPECT_THAT(ids, ElementsAre("first"));
 }
 
 TEST(Run, GivesCollidingIdsSuffixesThatAreThemselvesFree) {

@@ -81,11 +81,13 @@ private:
 };
 
 VelkorSketchExporter::VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds,
-                                           std::shared_ptr<KVX::IdSet> styleSink, TUxViewTypeEnum viewType)
+                                           std::shared_ptr<KVX::IdSet> styleSink,
+                                           std::shared_ptr<SketchCurvePaths> curvePaths, TUxViewTypeEnum viewType)
     : TUxSketchExporter(document, viewType, /*isRootDocument=*/true),
       angleUnit_(DocumentAngleUnit(document)),
       lengthUnit_(DocumentLengthUnit(document)),
       styleSink_(std::move(styleSink)),
+      curvePaths_(std::move(curvePaths)),
       pathIds_(std::move(pathIds)) {
     if (const KVX::FilterOptions* filter = CurrentRun().GetFilterOptions()) SetExportEnabled(filter->sketches);
 }
@@ -184,7 +186,7 @@ auto VelkorSketchExporter::AddCurve(CurveDataPtr data, const GRxColor& color) ->
 auto VelkorSketchExporter::AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference)
     -> Status {
     const Status status = AddCurve(std::move(data), color);
-    if (status == Status::kExported) CurrentRun().AddIdsForRef(current_->PathToLastCurve(), reference);
+    if (status == Status::kExported) curvePaths_->Add(reference, current_->PathToLastCurve());
     return status;
 }
 

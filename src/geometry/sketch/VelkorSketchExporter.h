@@ -6,6 +6,7 @@
 
 #include "export_kit/TUxSketchExporter.h"
 #include "geometry/curve/CurveDataFactories.h"
+#include "geometry/sketch/SketchCurvePaths.h"
 #include "geometry/sketch/SketchRecord.h"
 #include "geometry/sketch/VelkorSketch.h"
 #include "kvx/api/IdSet.h"
@@ -14,10 +15,11 @@
 /// `ExportSketch` makes the curves and points of one. It must be held by a `std::shared_ptr`, which its sketches share.
 class VelkorSketchExporter final : public TUxSketchExporter, public std::enable_shared_from_this<VelkorSketchExporter> {
 public:
-    /// `pathIds` lead to the owner of the sketches; `styleSink` is its set of the styles in use. A run whose filter
-    /// does not admit sketches collects none; a run without a filter collects all.
+    /// `pathIds` lead to the owner of the sketches; `styleSink` is its set of the styles in use, and `curvePaths` its
+    /// record of the curves made. A run whose filter does not admit sketches collects none; a run without a filter
+    /// collects all.
     VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds, std::shared_ptr<KVX::IdSet> styleSink,
-                         TUxViewTypeEnum viewType);
+                         std::shared_ptr<SketchCurvePaths> curvePaths, TUxViewTypeEnum viewType);
 
     std::size_t SketchCount() const { return records_.size(); }
 
@@ -58,7 +60,8 @@ private:
     /// Null data is skipped and takes no number.
     Status AddCurve(CurveDataPtr data, const GRxColor& color);
 
-    /// Also records the curve's id path for the host geometry, by which annotations find it.
+    /// Also records the curve's id path for the host geometry in the owner's record, by which the owner's annotations
+    /// find it.
     Status AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference);
 
     /// Creates the colour's style, adds it to the sink and answers its id; an empty one for `notAColor`.
@@ -77,5 +80,6 @@ private:
     KVX::UnitTypeEnum angleUnit_;
     KVX::UnitTypeEnum lengthUnit_;
     std::shared_ptr<KVX::IdSet> styleSink_;
+    std::shared_ptr<SketchCurvePaths> curvePaths_;
     KVX::IdSet pathIds_;
 };

@@ -1,10 +1,13 @@
 #include "pmi/context/AnnotationTargets.h"
 
 #include <algorithm>
+#include <queue>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "geometry/brep/VelkorBrep.h"
+#include "geometry/sketch/SketchCurvePaths.h"
 #include "host/annotation/DUx3daLeaderTextConstraint.h"
 #include "host/annotation/RDxBrepId.h"
 #include "host/annotation/RDxString.h"
@@ -20,6 +23,21 @@
 namespace {
 
 using PMI3DAExtensionData::PathWithSubEntId;
+using Nodes = std::unordered_set<RSeRef<RDxNode>>;
+
+/// What the anchor point depends on short of what other annotations point at: a point of another annotation is among
+/// it, and what that point depends on only where the anchor point reaches it by another way.
+Nodes NearDependencies(RSeRef<DUx3daAnchorPoint> anchorPoint) {
+    const RDxFragment& fragment = *anchorPoint->GetFragment();
+    Nodes near;
+    for (std::queue<RSeRef<RDxNode>> pending({anchorPoint}); !pending.empty(); pending.pop()) {
+        for (const auto& next : fragment.GetImmediateDependencies(pending.front())) {
+            if (next == anchorPoint || !near.insert(next).second) continue;
+            if (!RSeRefCast<DUx3daAnnoPoint>(next)) pending.push(next);
+        }
+    }
+    return near;
+}
 
 bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
     return std::ranges::any_of(anchorPoint->GetFragment()->GetImmediateDependencies(anchorPoint), [](const auto& node) {
@@ -31,13 +49,20 @@ bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
 /// Gathers the distinct entities that one annotation points at. Each `Add...` answers whether it found a new one.
 class TargetSearch {
 public:
-    explicit TargetSearch(EntityNames& names) : names_(&names) {}
+    TargetSearch(EntityNames& names, const SketchCurvePaths* sketchCurves)
+        : names_(&names), sketchCurves_(sketchCurves) {}
 
-    /// Takes the first new target among the dependencies.
-    void ResolveTargets(const RDxNodeSet& dependencies) {
+    /// Takes the first new target among the dependencies that are `reachable`, the near ones of the anchor points so
+    /// far. Beyond a point of another annotation lies what that one points at: the point ends the search when it is
+    /// among `own`, the near dependencies of the anchor point being resolved, and is passed over otherwise.
+    void ResolveTargets(const RDxNodeSet& dependencies, const Nodes& reachable, const Nodes& own) {
         for (const auto& node : dependencies) {
-            // Beyond a point of another annotation lies what that one points at.
-            if (RSeRefCast<DUx3daAnnoPoint>(node) || AddTargetOf(node)) return;
+            if (!reachable.contains(node)) continue;
+            if (RSeRefCast<DUx3daAnnoPoint>(node)) {
+                if (own.contains(node)) return;
+            } else if (AddTargetOf(node)) {
+                return;
+            }
         }
     }
 
@@ -72,10 +97,12 @@ private:
         return AddAnnotationTarget({bodyName}, names_->EntityName(entity.GetEntity()));
     }
 
+    /// Only a curve that this part has made: another object of the same document has curves of its own.
     bool AddSketchCurveTarget(RSeRef<RDxSketchCurve> curve) {
+        if (sketchCurves_ == nullptr) return false;
         for (const auto& geometry : ImmediateDependencies<RDxGeometry2>(curve)) {
             KVX::IdSet path;
-            if (CurrentRun().FindIdsForRef(geometry, path)) return AddAnnotationTarget(std::move(path), {});
+            if (sketchCurves_->Find(geometry, path)) return AddAnnotationTarget(std::move(path), {});
         }
         return false;
     }
@@ -91,6 +118,7 @@ private:
     bool MarkPathSeen(const PathWithSubEntId& path) { return !seen_.insert(path).second; }
 
     EntityNames* names_;
+    const SketchCurvePaths* sketchCurves_;
     std::set<PathWithSubEntId> seen_;
     std::vector<PathWithSubEntId> targets_;
 };
@@ -98,14 +126,19 @@ private:
 }  // namespace
 
 void AnnotationTargets::CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, EntityNames& names,
+                                                 const SketchCurvePaths* sketchCurves,
                                                  VelkorPMISemanticRegistry& registry) {
-    TargetSearch search(names);
-    // One set serves all anchor points, so a later one can take what an earlier one left.
+    TargetSearch search(names, sketchCurves);
+    // One set serves all anchor points, so a later one can take what an earlier one left, but not what another
+    // annotation points at. So what an annotation points at does not depend on the order of its anchor points.
     RDxNodeSet dependencies;
+    Nodes reachable;
     for (const auto& anchorPoint : annotation->GetAnchorPoints()) {
         if (!HasPointConstraintDependency(anchorPoint)) continue;
         anchorPoint->GetFragment()->GetAllDependencies(anchorPoint, dependencies);
-        search.ResolveTargets(dependencies);
+        const Nodes near = NearDependencies(anchorPoint);
+        reachable.insert(near.begin(), near.end());
+        search.ResolveTargets(dependencies, reachable, near);
     }
 
     std::vector<KVX::UTF8String> ids;

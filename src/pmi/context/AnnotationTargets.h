@@ -10,15 +10,17 @@
 #include "kvx/api/UTF8String.h"
 
 class EntityNames;
+class SketchCurvePaths;
 class VelkorPMISemanticRegistry;
 
 /// What the annotations of one part point at. A target is the id of the registry's shape aspect of one face, edge,
 /// vertex or sketch curve.
 class AnnotationTargets {
 public:
-    /// Finds at most one new target per anchor point, and marks the B-reps that they lie on.
+    /// Finds at most one new target per anchor point, and marks the B-reps that they lie on. A sketch curve is a
+    /// target once it is in `sketchCurves`, which may be null.
     void CollectAnnotationTargets(RSeRef<DUx3DAnnotation> annotation, EntityNames& names,
-                                  VelkorPMISemanticRegistry& registry);
+                                  const SketchCurvePaths* sketchCurves, VelkorPMISemanticRegistry& registry);
 
     /// In the order of the anchor points; none for an annotation that points at nothing.
     std::span<const KVX::UTF8String> SemanticTargets(RSeRef<DUx3DAnnotation> annotation) const;

@@ -27,10 +27,11 @@ bool NamesItsTarget(DUx3daType type) {
 }  // namespace
 
 VelkorPMIContext::VelkorPMIContext(FWxSceneDoc* document, std::weak_ptr<VelkorDesignViewSet> designViews,
-                                   KVX::IdSet baseIds)
+                                   KVX::IdSet baseIds, std::shared_ptr<const SketchCurvePaths> sketchCurves)
     : document_(document),
       designViews_(std::move(designViews)),
       baseIds_(std::move(baseIds)),
+      sketchCurves_(std::move(sketchCurves)),
       graphics_(DocumentLengthUnit(document)) {}
 
 VelkorPMIContext::~VelkorPMIContext() = default;
@@ -102,7 +103,7 @@ void VelkorPMIContext::RegisterAnnotation(Annotation annotation, const KVX::UTF8
     // keeps it does not depend on what the consumer asks for first.
     const KVX::UTF8String name(annotationNames_.MakeAnnotationName(annotation->GetType()));
     annotationIds_.Assign(annotation, ClaimUniqueId(ownerId + "\\" + name));
-    targets_.CollectAnnotationTargets(annotation, entityNames_, registry_);
+    targets_.CollectAnnotationTargets(annotation, entityNames_, sketchCurves_.get(), registry_);
 }
 
 void VelkorPMIContext::CreateAnnotationObject(Node node) {

@@ -20,6 +20,7 @@
 #include "pmi/semantic/VelkorPMISemanticRegistry.h"
 
 class FWxSceneDoc;
+class SketchCurvePaths;
 class VelkorBrep;
 class VelkorDesignViewSet;
 class VelkorGraphicAnnotation;
@@ -35,8 +36,10 @@ public:
     using Node = RSeRef<UCx3DAnnotationNode>;
     using DimensioningStandardData = PMI3DAExtensionData::DimensioningStandardExtensionData;
 
-    /// `baseIds` start the path by which the design views know each annotation.
-    VelkorPMIContext(FWxSceneDoc* document, std::weak_ptr<VelkorDesignViewSet> designViews, KVX::IdSet baseIds);
+    /// `baseIds` start the path by which the design views know each annotation. `sketchCurves` are the curves that the
+    /// part's sketches make, the only ones that its annotations can point at; with null, they point at none.
+    VelkorPMIContext(FWxSceneDoc* document, std::weak_ptr<VelkorDesignViewSet> designViews, KVX::IdSet baseIds,
+                     std::shared_ptr<const SketchCurvePaths> sketchCurves);
     VelkorPMIContext(const VelkorPMIContext&) = delete;
     VelkorPMIContext& operator=(const VelkorPMIContext&) = delete;
     ~VelkorPMIContext();
@@ -110,6 +113,7 @@ private:
     FWxSceneDoc* document_;
     std::weak_ptr<VelkorDesignViewSet> designViews_;
     KVX::IdSet baseIds_;
+    std::shared_ptr<const SketchCurvePaths> sketchCurves_;
     KVX::UTF8String currentOwnerId_;
     KVX::UTF8String planeOwnerId_;
 

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/store/RSeRef.h"
 #include "kvx/api/ChildId.h"
 #include "kvx/api/EventManager.h"
 #include "kvx/api/FilterOptions.h"
@@ -51,10 +50,6 @@ public:
     /// The extension-data types that the consumer asked for.
     virtual void SetExtensionTypeIds(const KVX::IdSet& /*typeIds*/) {}
     virtual void GetExtensionTypeIds(KVX::IdSet& /*typeIds*/) const {}
-
-    /// The id path of the object that was made for a host object. The first one added stays.
-    virtual void AddIdsForRef(const KVX::IdSet& /*ids*/, RSeRefBase /*ref*/) {}
-    virtual bool FindIdsForRef(RSeRefBase /*ref*/, KVX::IdSet& /*ids*/) const { return false; }
 
     /// The packed material assets of a document, by its exact path.
     void SetLumoraBlob(const std::wstring& path, const std::vector<std::uint8_t>& bytes);

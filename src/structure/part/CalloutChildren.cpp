@@ -10,7 +10,7 @@
 
 void VelkorPart::LoadAnnotations() {
     if (!PartHas3daViewNode(document_)) return;
-    pmi_ = std::make_shared<VelkorPMIContext>(document_, designViews_, KVX::IdSet());
+    pmi_ = std::make_shared<VelkorPMIContext>(document_, designViews_, KVX::IdSet(), sketchCurvePaths_);
     pmi_->CollectAnnotations();
 }
 

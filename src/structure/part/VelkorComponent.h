@@ -71,7 +71,8 @@ protected:
     /// Finds the document's sketches, which `sketchExporter_` makes from then on.
     void CollectSketches(TUxViewTypeEnum viewType) {
         const std::shared_ptr<KVX::IdSet> styleSink(styles_, &styles_->styleIds);
-        sketchExporter_ = std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), styleSink, viewType);
+        sketchExporter_ =
+            std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), styleSink, sketchCurvePaths_, viewType);
         sketchExporter_->Export();
     }
 
@@ -89,6 +90,10 @@ protected:
 
     /// Shared with the component's sketches, which make their styles late and may outlive it.
     const std::shared_ptr<OwnerStyles> styles_ = std::make_shared<OwnerStyles>();
+
+    /// Shared with the sketch exporter, which fills it as the sketches make their curves, and with a part's PMI
+    /// context, whose annotations point at those curves and no other object's.
+    const std::shared_ptr<SketchCurvePaths> sketchCurvePaths_ = std::make_shared<SketchCurvePaths>();
 
     /// Null until the sketches are collected.
     std::shared_ptr<VelkorSketchExporter> sketchExporter_;

@@ -169,12 +169,10 @@ TEST_F(Sketches, CurvesAndPointsOfASketchShareOneCounterThatSkippedItemsDoNotAdv
 }
 
 TEST_F(Sketches, GeometryIsMadeOnceOnTheFirstRequestForCurvesOrPoints) {
-    SketchBuilder builder(part, L"Profile");
-    const RSeRef<RDxNode> line = builder.Line({0, 0}, {1, 0}).Sketch()->GetEntities().front().geometry;
+    SketchBuilder(part, L"Profile").Line({0, 0}, {1, 0});
     const Production run(part, withSketches);
     ISketch& sketch = SketchAt(run, 0);
     const KVX::UTF8String curveId = sketch.Id() + "\\Curve0";
-    KVX::IdSet path;
     EXPECT_EQ(run.Producer().Load(curveId), nullptr);
 
     EXPECT_EQ(sketch.Points(), kNoIds);
@@ -182,8 +180,6 @@ TEST_F(Sketches, GeometryIsMadeOnceOnTheFirstRequestForCurvesOrPoints) {
 
     EXPECT_THAT(sketch.Curves(), ElementsAre(curveId));
     EXPECT_EQ(run.Producer().Load(curveId), curve);
-    EXPECT_TRUE(CurrentRun().FindIdsForRef(line, path));
-    EXPECT_THAT(path, ElementsAre(sketch.Id(), curveId));
 }
 
 TEST_F(Sketches, AnEntityTakesItsOwnColourOrThatOfItsItem) {

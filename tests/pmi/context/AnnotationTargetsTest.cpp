@@ -5,9 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "builders/SemanticAnnotations.h"
+#include "builders/Shapes.h"
 #include "builders/SketchBuilder.h"
 #include "geometry/brep/VelkorBrep.h"
+#include "kvx/api/IAssembly.h"
 #include "kvx/api/IBrep.h"
+#include "kvx/api/IInstance.h"
 #include "kvx/api/ISketch.h"
 #include "kvx/brep/BRKUtil.h"
 #include "kvx/pmi/TargetedObjectExtensionData.h"
@@ -15,6 +19,7 @@
 #include "pmi/context/VelkorPMIContext.h"
 #include "producer/core/CurrentRun.h"
 #include "structure/part/VelkorPart.h"
+#include "support/SemanticModel.h"
 
 namespace {
 
@@ -42,8 +47,8 @@ bool IsTargeted(KVX::IObject& brep) {
 class Targets : public AnnotatedPart {
 protected:
     void Build(const std::vector<VelkorBrep*>& breps) {
-        context_ =
-            std::make_shared<VelkorPMIContext>(&part_.Document(), std::weak_ptr<VelkorDesignViewSet>(), KVX::IdSet());
+        context_ = std::make_shared<VelkorPMIContext>(&part_.Document(), std::weak_ptr<VelkorDesignViewSet>(),
+                                                      KVX::IdSet(), /*sketchCurves=*/nullptr);
         context_->CollectAnnotations();
         for (const VelkorBrep* brep : breps) context_->NameBrepEntities(*brep);
         context_->EnsureAnnotationsBuilt("Part");
@@ -62,6 +67,47 @@ protected:
         Names targets;
         for (const auto& id : context_->SemanticTargets(annotation.Annotation())) targets.push_back(Describe(id));
         return targets;
+    }
+
+    // Frames show a consumer what they apply to.
+
+    inline static const Settings kSketchesAndPmi{.filter = {.sketches = true, .pmiAndViews = true}};
+
+    static void AddFrameOnASketchCurve(FWxSceneDoc& document) {
+        samples::AddFrame(document)
+            .Row(DUxCharacteristic::kFlatness, 0.01)
+            .On(samples::SketchBuilder(document, L"Outline").Line({0, 0}, {1, 0}).ReferToLastCurve());
+    }
+
+    /// Makes the children of the part up to its first sketch, and not its callouts, which come after the sketches.
+    static KVX::ISketch& FirstSketchOf(const Production& run, KVX::IPart& part) {
+        for (std::size_t index = 0;; ++index) {
+            if (auto* sketch = dynamic_cast<KVX::ISketch*>(&run.Load(part.Child(index).Id()))) return *sketch;
+        }
+    }
+
+    /// Makes every child of the part.
+    static std::vector<KVX::IAnnotationCallout*> CalloutsOf(const Production& run, KVX::IPart& part) {
+        std::vector<KVX::IAnnotationCallout*> callouts;
+        for (std::size_t index = 0; index < part.ChildCount(); ++index) {
+            if (auto* callout = dynamic_cast<KVX::IAnnotationCallout*>(&run.Load(part.Child(index).Id()))) {
+                callouts.push_back(callout);
+            }
+        }
+        return callouts;
+    }
+
+    /// The ids that lead to what the one tolerance of the callouts applies to; none when it applies to nothing.
+    static Names TolerancedPath(const std::vector<KVX::IAnnotationCallout*>& callouts) {
+        SemanticModel semantics;
+        for (KVX::IAnnotationCallout* callout : callouts) semantics.Add(*callout);
+        const KVX::Json tolerance = semantics.Only("GeometricTolerance");
+        Names path;
+        if (!tolerance.Has("tolerancedId")) return path;
+        for (const KVX::Json& id : semantics.Follow(tolerance["tolerancedId"])["items"][0]["path"].Items()) {
+            path.push_back(id.AsString());
+        }
+        return path;
     }
 
     std::shared_ptr<VelkorPMIContext> context_;
@@ -113,16 +159,20 @@ TEST_F(Targets, AnchorsThatLeadToNoEntityOfTheirOwnGiveNone) {
 }
 
 TEST_F(Targets, ASketchCurveIsATargetOnceItHasBeenDelivered) {
-    const auto note = Add().On(samples::SketchBuilder(part_, L"Outline").Line({0, 0}, {1, 0}).ReferToLastCurve());
-    {
-        const Graph graph = Produce(part_, {.filter = {.sketches = true}});
-        Build({});
-        auto& sketch = graph.Only<KVX::ISketch>();
-        EXPECT_THAT(TargetsOf(note), ElementsAre(sketch.Id().Str() + " " + sketch.Curves().At(0).Str() + " "));
+    AddFrameOnASketchCurve(part_);
+    for (const bool delivered : {true, false}) {
+        SCOPED_TRACE(delivered ? "delivered" : "not delivered");
+        const Production run(part_, kSketchesAndPmi);
+        auto& part = run.Root<KVX::IPart>();
+        KVX::ISketch& sketch = FirstSketchOf(run, part);
+        const KVX::IdSet curves = delivered ? sketch.Curves() : KVX::IdSet();
+        const Names path = TolerancedPath(CalloutsOf(run, part));
+        if (delivered) {
+            EXPECT_THAT(path, ElementsAre(sketch.Id().Str(), curves.At(0).Str()));
+        } else {
+            EXPECT_THAT(path, IsEmpty());
+        }
     }
-    const Production run(part_, {.filter = {.sketches = true}});
-    Build({});
-    EXPECT_THAT(TargetsOf(note), IsEmpty());
 }
 
 TEST_F(Targets, ALeaderTextNamesTheFirstSingleTargetItIsGiven) {
@@ -202,6 +252,43 @@ TEST_F(Targets, EachOfTwoPartsOfOneDocumentTargetsItsOwnBrep) {
 
     second.Child(1);
     EXPECT_TRUE(IsTargeted(secondBrep));
+}
+
+TEST_F(Targets, EachOfTwoPartsOfOneDocumentTargetsItsOwnSketchCurve) {
+    AddFrameOnASketchCurve(part_);
+    samples::AssemblyBuilder& frame = host_.NewAssembly(LR"(C:\work\Frame.vka)");
+    frame.Place(part_);
+    // The overridden occurrence gets a part object of its own.
+    frame.OverrideBody({frame.Add(part_)}, box_, samples::Box({3, 3, 2}));
+
+    // The part that makes its curves first, and whether the other makes them at all.
+    const struct {
+        std::size_t first;
+        bool both;
+    } cases[] = {{0, true}, {1, true}, {0, false}};
+    for (const auto [first, both] : cases) {
+        SCOPED_TRACE(testing::Message() << "part " << first << (both ? " first" : " alone"));
+        const Production run(frame, kSketchesAndPmi);
+        const auto& root = run.Root<KVX::IAssembly>();
+        std::vector<KVX::IPart*> parts;
+        std::vector<KVX::ISketch*> sketches;
+        for (std::size_t index = 0; index < 2; ++index) {
+            parts.push_back(&run.Load<KVX::IPart>(run.Load<KVX::IInstance>(root.Child(index).Id()).ChildId().Id()));
+            sketches.push_back(&FirstSketchOf(run, *parts.back()));
+        }
+        ASSERT_NE(parts[0], parts[1]);
+        sketches[first]->Curves();
+        if (both) sketches[1 - first]->Curves();
+
+        for (std::size_t index = 0; index < 2; ++index) {
+            const Names path = TolerancedPath(CalloutsOf(run, *parts[index]));
+            if (index == first || both) {
+                EXPECT_THAT(path, ElementsAre(sketches[index]->Id().Str(), sketches[index]->Curves().At(0).Str()));
+            } else {
+                EXPECT_THAT(path, IsEmpty());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,29 @@ TEST_F(Dimensions, ALinearDimensionIsASizeOnOneFeatureAndALocationBetweenTwo) {
     EXPECT_EQ(Brief(location, "subtype"), "linearDistance");
 }
 
+TEST_F(Dimensions, ADistanceWithAnAnchorOnANoteMeasuresBetweenItsFacesWhereverThatAnchorIs) {
+    const auto onNote = [&](const DimensionBuilder& distance) {
+        // The note depends on where it is anchored, as it may in a host: that lies beyond the note.
+        const AnnotationBuilder note = AddAnnotation(part).On(Face(kTopFace));
+        part.Document().GetFragment().AddDependency(note.Annotation(), note.Annotation()->GetAnchorPoints().back());
+        distance.AnnotationBuilder::On(note);
+        return distance;
+    };
+    onNote(AddLinearDimension(part, 4).On(Face(kRightFace))).On(Face(kLeftFace));
+    onNote(AddLinearDimension(part, 4).On(Face(kRightFace)).On(Face(kLeftFace)));
+    onNote(AddLinearDimension(part, 4)).On(Face(kRightFace)).On(Face(kLeftFace));
+
+    const Semantics semantics = Read();
+
+    std::vector<std::string> locations;
+    for (const KVX::Json& location : semantics.OfType("DimensionalLocation")) {
+        const auto only = [&](const char* member) { return semantics.EntitiesOf(location[member]).at(0); };
+        locations.push_back(only("relatedTargetId") + " to " + only("relatingTargetId"));
+    }
+    EXPECT_THAT(locations, ElementsAre("Face1 to Face0", "Face1 to Face0", "Face1 to Face0"));
+    EXPECT_THAT(semantics.OfType("DimensionalSize"), IsEmpty());
+}
+
 TEST_F(Dimensions, TheFormGivesTheSubtype) {
     for (const unsigned form : {1, 13, 2, 7, 14, 3, 4, 6, 0, 5, 15}) {
         AddRadialDimension(part, 1).On(Face(kTopFace)).Data().form = static_cast<DUxDimensionForm>(form);

@@ -201,6 +201,25 @@ TEST_F(Frames, AnAttachedFrameTolerancesWhatItsAnnotationStandsFor) {
                 ElementsAre(size, middlePlane, "ShapeAspect Face5", middlePlane, "DatumFeature Face4", size, "", ""));
 }
 
+TEST_F(Frames, AFrameOnADimensionAndAFaceTolerancesTheFaceInEitherOrder) {
+    for (const bool linked : {false, true}) {
+        // A host may have the dimension depend on where it is anchored: that lies beyond the dimension.
+        const auto diameter = [&] {
+            const DimensionBuilder dimension = AddDiameterDimension(part, 1).On(Face(kTopFace));
+            if (linked) {
+                part.Document().GetFragment().AddDependency(dimension.Annotation(),
+                                                            dimension.Annotation()->GetAnchorPoints().back());
+            }
+            return dimension;
+        };
+        AddFlatness().On(diameter()).On(Face(kFrontFace));
+        AddFlatness().On(Face(kFrontFace)).On(diameter());
+    }
+
+    EXPECT_THAT(ReadItems(),
+                ElementsAre("ShapeAspect Face2", "ShapeAspect Face2", "ShapeAspect Face2", "ShapeAspect Face2"));
+}
+
 TEST_F(Frames, AFrameOnAnAngleTolerancesItsMiddlePlaneAndOneOnAFailedDimensionNothing) {
     AddFlatness().On(AddAngularDimension(part, 1).On(Face(kTopFace)).On(Face(kLeftFace)));
     AddFlatness().On(AddDiameterDimension(part, 1));
