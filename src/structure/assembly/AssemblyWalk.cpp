@@ -71,9 +71,9 @@ void VelkorAssembly::PlaceOccurrence(Occurrence occurrence, FWxSceneDoc& documen
     KVX::UTF16String label(occurrence->GetName(/*withoutNumber=*/false));
 
     const KVX::IComponent* component = nullptr;
-    bool sameName = false;
+    bool holdsDocumentFile = false;
     if (!info.isWeld) {
-        component = GetOrCreateComponent(document, info, sameName);
+        component = GetOrCreateComponent(document, info, holdsDocumentFile);
     } else if (assemblyDocument != nullptr && !CurrentRun().IsStructureOnly()) {
         if (WeldBeadsLieUnderAssembly()) {
             ExportWeldBodiesUnderAssembly(*assemblyDocument, transform, info.visible);
@@ -84,7 +84,7 @@ void VelkorAssembly::PlaceOccurrence(Occurrence occurrence, FWxSceneDoc& documen
     if (component == nullptr) return;
 
     if (CurrentOptions().ObfuscateLabels()) label = component->Label() + u":" + NextLabelForName(component->Id());
-    CreateInstance(*component, std::move(id), std::move(label), occurrence, transform, sameName, document);
+    CreateInstance(*component, std::move(id), std::move(label), occurrence, transform, holdsDocumentFile, document);
 }
 
 void VelkorAssembly::ReportIfMissing(Occurrence occurrence) {
@@ -124,10 +124,9 @@ VelkorAssembly::OccurrenceOverrideInfo VelkorAssembly::GetOccurrenceOverrideInfo
 }
 
 void VelkorAssembly::CreateInstance(const KVX::IComponent& component, KVX::UTF8String id, KVX::UTF16String label,
-                                    Occurrence occurrence, const OxGeMatrix3d& transform, bool sameName,
+                                    Occurrence occurrence, const OxGeMatrix3d& transform, bool holdsDocumentFile,
                                     const FWxSceneDoc& componentDocument) {
-    // A definition under a made-up name is not what its document's file holds.
-    const bool throughFile = sameName && CurrentOptions().ProduceFileForComponent();
+    const bool throughFile = holdsDocumentFile && CurrentOptions().ProduceFileForComponent();
     RecordInstanceId(occurrence, id, Id(), component.Id());
     auto instance = std::make_unique<KVX::VelkorInstance>(
         std::move(id), std::move(label), BRKTransfToMatrix3d(transform),

@@ -8,7 +8,13 @@
 namespace {
 
 /// The number that the next variant of a name gets, by the name in lower case.
-KVX::IndexedMap<KVX::UTF16String, std::uint32_t> gUniqueFileNames;
+using NameCounters = KVX::IndexedMap<KVX::UTF16String, std::uint32_t>;
+
+/// Of every definition of the walk.
+NameCounters gUniqueFileNames;
+/// As if no definition had been made for overridden bodies: those take names too, but must not decide which plain
+/// definition holds its document's file, whatever the order of the occurrences.
+NameCounters gPlainFileNames;
 
 /// "Bolt.vkp" becomes "Bolt_1.vkp". A name without a dot counts as all extension.
 KVX::UTF16String Numbered(const std::wstring& name, std::uint32_t number) {
@@ -17,20 +23,28 @@ KVX::UTF16String Numbered(const std::wstring& name, std::uint32_t number) {
     return KVX::UTF16String(fmt::format(L"{}_{}{}", name.substr(0, split), number, name.substr(split)));
 }
 
+/// `name`, or its first numbered variant that `names` does not hold yet; either is taken from then on.
+KVX::UTF16String MakeUniqueIn(NameCounters& names, const KVX::UTF16String& name) {
+    auto [next, isFirst] = names.FindOrAdd(KVX::UTF16String(name).ToLower(), 1);
+    return isFirst ? name : MakeUniqueIn(names, Numbered(name.ToWide(), next++));
+}
+
 }  // namespace
 
 void VelkorAssembly::ResetComponentNames() {
     gUniqueFileNames.Clear();
+    gPlainFileNames.Clear();
     // The root's name is taken too: a variant that came out equal to it would make the root its own child.
-    sharedNameMap_->Assign(name_, MakeUniqueFileName(name_));
+    sharedNameMap_->Assign(name_, ClaimName(name_));
 }
 
 KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info,
-                                                      bool& sameName) {
+                                                      bool& holdsDocumentFile) {
     const KVX::UTF16String path = DocumentPath(&document);
-    KVX::UTF16String name;
-    const bool isNew = ResolveComponentName(name, path, info);
-    sameName = name == path;
+    SharedName resolved;
+    const bool isNew = ResolveComponentName(resolved, path, info);
+    const KVX::UTF16String& name = resolved.name;
+    holdsDocumentFile = resolved.holdsDocumentFile;
 
     auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(&document);
     if (KVX::UTF8String id; CurrentRun().FindObjectIdForPath(name, id)) {
@@ -56,15 +70,21 @@ KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, con
     return &Register(std::move(part));
 }
 
-bool VelkorAssembly::ResolveComponentName(KVX::UTF16String& name, const KVX::UTF16String& path,
+bool VelkorAssembly::ResolveComponentName(SharedName& resolved, const KVX::UTF16String& path,
                                           const OccurrenceOverrideInfo& info) {
-    if (!info.overridden && Lookup(*sharedNameMap_, path, name)) return false;
-    name = MakeUniqueFileName(path);
-    if (!info.overridden) sharedNameMap_->Assign(path, name);
+    if (info.overridden) {
+        resolved = {.name = MakeUniqueIn(gUniqueFileNames, path), .holdsDocumentFile = false};
+        return true;
+    }
+    if (Lookup(*sharedNameMap_, path, resolved)) return false;
+    resolved = ClaimName(path);
+    sharedNameMap_->Assign(path, resolved);
     return true;
 }
 
-KVX::UTF16String VelkorAssembly::MakeUniqueFileName(const KVX::UTF16String& name) {
-    auto [next, isFirst] = gUniqueFileNames.FindOrAdd(KVX::UTF16String(name).ToLower(), 1);
-    return isFirst ? name : MakeUniqueFileName(Numbered(name.ToWide(), next++));
+SharedName VelkorAssembly::ClaimName(const KVX::UTF16String& path) {
+    KVX::UTF16String name = MakeUniqueIn(gUniqueFileNames, path);
+    return {.name = std::move(name), .holdsDocumentFile = MakeUniqueIn(gPlainFileNames, path) == path};
 }
+
+KVX::UTF16String VelkorAssembly::MakeUniqueFileName(const KVX::UTF16String& name) { return ClaimName(name).name; }

@@ -32,8 +32,15 @@ class SMxSceneNode;
 class VelkorBrep;
 class VelkorPart;
 
-/// The name of the definition that all plain occurrences of a document share, by the document's path.
-using SharedNameMap = KVX::IndexedMap<KVX::UTF16String, KVX::UTF16String>;
+/// The definition that all plain occurrences of a document share: its name, the document's path or a unique variant of
+/// it, and whether it is what the document's file holds.
+struct SharedName {
+    KVX::UTF16String name;
+    bool holdsDocumentFile = false;
+};
+
+/// By the document's path.
+using SharedNameMap = KVX::IndexedMap<KVX::UTF16String, SharedName>;
 
 /// The definition of one assembly document, shared by all its occurrences but those with overridden bodies.
 /// `LoadChildren` builds everything below it at once; from then on it only answers. The source file named above a group
@@ -110,13 +117,16 @@ private:
     static bool IsLeftOut(Occurrence occurrence);
     static OccurrenceOverrideInfo GetOccurrenceOverrideInfo(const RDxOccurrencePath& path, bool isAssembly);
     void CreateInstance(const KVX::IComponent& component, KVX::UTF8String id, KVX::UTF16String label,
-                        Occurrence occurrence, const OxGeMatrix3d& transform, bool sameName,
+                        Occurrence occurrence, const OxGeMatrix3d& transform, bool holdsDocumentFile,
                         const FWxSceneDoc& componentDocument);
 
     // ComponentSharing.cpp
     void ResetComponentNames();
-    KVX::IComponent* GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info, bool& sameName);
-    bool ResolveComponentName(KVX::UTF16String& name, const KVX::UTF16String& path, const OccurrenceOverrideInfo& info);
+    KVX::IComponent* GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info,
+                                          bool& holdsDocumentFile);
+    bool ResolveComponentName(SharedName& resolved, const KVX::UTF16String& path, const OccurrenceOverrideInfo& info);
+    /// A name for a definition that is not made for overridden bodies: `path` while it is free, else a unique variant.
+    static SharedName ClaimName(const KVX::UTF16String& path);
     static KVX::UTF16String MakeUniqueFileName(const KVX::UTF16String& name);
 
     // OccurrenceOverrides.cpp

@@ -11,11 +11,13 @@ std::optional<KVX::ExtensionDataContent> DesignViewData(FWxSceneDoc* document, c
     return container.AsExtensionDataContent();
 }
 
-std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit) {
+std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit,
+                                                            bool withMass) {
     if (document == nullptr || !CurrentOptions().ExportFileProperties()) return std::nullopt;
 
     KRZConsumerExtensionData::AttributeValueExtensionData values;
-    AddFilePropertyAttributes(document, document->GetComponent(), lengthUnit, values);
+    const RSeRef<RDxComponent> measured = withMass ? document->GetComponent() : RSeRef<RDxComponent>();
+    AddFilePropertyAttributes(document, measured, lengthUnit, values);
     if (values.AttributeValueCount() == 0) return std::nullopt;
     return values.AsExtensionDataContent();
 }

@@ -13,5 +13,7 @@ class FWxSceneDoc;
 /// The design views of the document, with paths that start at the assembly object `assemblyId`.
 std::optional<KVX::ExtensionDataContent> DesignViewData(FWxSceneDoc* document, const KVX::UTF8String& assemblyId);
 
-/// The viewer's attribute values; nothing when file properties are not exported, or when there is no value.
-std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit);
+/// The viewer's attribute values; nothing when file properties are not exported, or when there is no value. Area and
+/// volume are those of the document's own bodies, so a component that holds others leaves them out with `withMass`.
+std::optional<KVX::ExtensionDataContent> AttributeValueData(const FWxSceneDoc* document, KVX::UnitTypeEnum lengthUnit,
+                                                            bool withMass);

@@ -36,7 +36,7 @@ public:
                                                     KVX::ExtensionDataContent& content) override {
         if (typeId == kDVExtensionDataTypeId) return KVX::Specify(content, DesignViewData(document_, this->Id()));
         if (typeId == kAttributeValueExtensionDataTypeId) {
-            return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_));
+            return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_, /*withMass=*/true));
         }
         return KVX::kNotSpecified;
     }

@@ -139,4 +139,18 @@ TEST(ViewerAttributes, AnAssemblySumsItsOccurrencesAndEachComponentDefinesItsOwn
     EXPECT_THAT(Definitions(graph), testing::Contains("27 Mass Properties/Area 3 mm^2").Times(2));
 }
 
+TEST(ViewerAttributes, ADefinitionOfOverriddenBodiesGivesNoAreaOrVolumeButKeepsItsProperties) {
+    Host host;
+    auto& block = host.NewPart(kBlock).AddBox({1, 2, 4});
+    Properties(block).Tracking(7, L"Anchor");
+    auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)").Place(block);
+    frame.OverrideBody({frame.Add(block)}, block.Body(0), Box({1, 1, 1}));
+
+    const Graph graph = Produce(frame);
+
+    EXPECT_THAT(Values(graph.Find<KVX::IPart>(u"Block")), ElementsAre("1=Anchor", "27=2800", "33=8000"));
+    EXPECT_THAT(Values(graph.Find<KVX::IPart>(u"Block_1")), ElementsAre("1=Anchor"));
+    EXPECT_THAT(Values(graph.Root<KVX::IAssembly>()), ElementsAre("27=3400", "33=9000"));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 using namespace samples;
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -30,6 +31,17 @@ std::vector<std::string> ComponentLabels(const Graph& graph) {
     std::vector<KVX::IComponent*> components;
     for (const auto* instance : graph.All<KVX::IInstance>()) components.push_back(&ComponentOf(graph, *instance));
     return Graph::LabelsOf(components);
+}
+
+/// "Bolt:1 Bolt", or "Bolt:1 in Bolt.vkp: Bolt" when the instance names the component through a file.
+std::string Placement(const Graph& graph, const KVX::IInstance& instance) {
+    std::string text = KVX::UTF8String(instance.Label()).Str() + " ";
+    if (const auto* file = dynamic_cast<const KVX::IFile*>(&graph.Load(instance.ChildId().Id()))) {
+        KVX::UTF16String path;
+        file->FilePath(path);
+        text += "in " + KVX::UTF8String(KVX::StringUtil::ExtractFileName(path)).Str() + ": ";
+    }
+    return text + KVX::UTF8String(ComponentOf(graph, instance).Label()).Str();
 }
 
 std::vector<KVX::UnitTypeEnum> UnitsOf(const KVX::IInstance& instance) {
@@ -148,16 +160,30 @@ TEST_F(AssemblyWalk, AUniqueNameNeverTakesThatOfTheRoot) {
     EXPECT_THAT(Produce(root).Labels<KVX::IAssembly>(), ElementsAre("Clamp_1", "Clamp", "Clamp_1_1"));
 }
 
-TEST_F(AssemblyWalk, AComponentGetsOneFileUnlessItsNameIsMadeUp) {
-    frame.Place(bolt).Place(bolt).OverrideBody({frame.Add(bolt)}, bolt.Body(0), Box({1, 1, 1}));
+TEST_F(AssemblyWalk, ThePlainOccurrencesShareTheDocumentsFileWhereverTheOverriddenOneStands) {
+    struct Case {
+        AssemblyBuilder* root;
+        bool overriddenFirst;
+        std::vector<std::string> instances;
+    };
+    const Case cases[]{
+        {&frame, false, {"Bolt:1 in Bolt.vkp: Bolt", "Bolt:2 in Bolt.vkp: Bolt", "Bolt:3 Bolt_1"}},
+        {&clamp, true, {"Bolt:1 Bolt", "Bolt:2 in Bolt.vkp: Bolt_1", "Bolt:3 in Bolt.vkp: Bolt_1"}},
+    };
+    for (const Case& expected : cases) {
+        AssemblyBuilder& root = *expected.root;
+        const auto addOverridden = [&] { root.OverrideBody({root.Add(bolt)}, bolt.Body(0), Box({1, 1, 1})); };
+        if (expected.overriddenFirst) addOverridden();
+        root.Place(bolt).Place(bolt);
+        if (!expected.overriddenFirst) addOverridden();
 
-    const Graph graph = Produce(frame, {.on = {&Options::SetProduceFileForComponent}});
+        const Graph graph = Produce(root, {.on = {&Options::SetProduceFileForComponent}});
 
-    const auto instances = graph.All<KVX::IInstance>();
-    const auto& file = graph.Load<KVX::IFile>(instances.at(0)->ChildId().Id());
-    EXPECT_EQ(file.ChildId(0).Id(), graph.Find<KVX::IPart>("Bolt").Id());
-    EXPECT_EQ(instances.at(1)->ChildId().Id(), file.Id());
-    EXPECT_EQ(instances.at(2)->ChildId().Id(), graph.Find<KVX::IPart>("Bolt_1").Id());
+        std::vector<std::string> instances;
+        for (const auto* instance : graph.All<KVX::IInstance>()) instances.push_back(Placement(graph, *instance));
+        EXPECT_THAT(instances, ElementsAreArray(expected.instances));
+        EXPECT_EQ(graph.All<KVX::IFile>().size(), 2U);
+    }
 }
 
 TEST_F(AssemblyWalk, TheFileOfAnImportedComponentIsTheForeignOneOnRequest) {
