@@ -51,6 +51,12 @@ std::unordered_set<std::uint32_t> VelkorPart::BodyNumbers() const {
     return numbers;
 }
 
+void VelkorPart::ClaimBrepIds() const {
+    for (const std::uint32_t number : BodyNumbers()) {
+        if (KVX::UTF8String id; ComposeIndexedId(Id(), number, id)) ClaimUniqueId(id);
+    }
+}
+
 VelkorPart::NewChild VelkorPart::CreateBodyChild(ChildIndex index) { return CreateBrep(bodies_.at(index.local)); }
 
 VelkorPart::NewChild VelkorPart::CreateSurfaceGroupChild(ChildIndex index) {

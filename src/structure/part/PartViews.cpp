@@ -23,7 +23,5 @@ void VelkorPart::ReportToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String&
 }
 
 void VelkorPart::ReportBodyToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& brepId) const {
-    if (!designViews_) return;
-    const RSeRef<SMxSceneNode> enclosing[] = {UCxSceneNodeUtil::GetCompNodeOf(document_)};
-    designViews_->ApplyNodeOverrides(node, {brepId}, enclosing);
+    if (designViews_) designViews_->ApplyBodyOverrides(node, {brepId}, UCxSceneNodeUtil::GetCompNodeOf(document_));
 }

@@ -116,6 +116,9 @@ private:
                                TUxViewTypeEnum viewType, bool isRootPart);
 
     // BrepChildren.cpp
+    /// B-reps take the ids composed from their numbers when they are made. This claims those ids beforehand, so that
+    /// an object that claims an id spelled alike later gets another.
+    void ClaimBrepIds() const;
     NewChild CreateBodyChild(ChildIndex index);
     NewChild CreateSurfaceGroupChild(ChildIndex index);
     std::unique_ptr<VelkorBrep> CreateBrep(const TUxBodyExportInfo& record);

@@ -27,15 +27,24 @@ public:
     void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
                             std::span<const RSeRef<SMxSceneNode>> enclosing = {}) const;
 
+    /// The same for a body within `component`. Where a view leaves the body's visibility as it is, the body's own
+    /// counts, and the view says how the component is shown.
+    void ApplyBodyOverrides(RSeRef<SMxSceneNode> body, const KVX::IdSet& objectIdPath,
+                            RSeRef<SMxSceneNode> component) const;
+
 private:
     struct CreatedView {
         RSeRef<FWxDesignView> designView;
         KVX::UTF8String id;
     };
 
+    /// `shownAsLeft` says whether the node itself is visible where a view leaves its visibility as it is.
+    void ApplyOverrides(RSeRef<SMxSceneNode> node, bool shownAsLeft, const KVX::IdSet& objectIdPath,
+                        std::span<const RSeRef<SMxSceneNode>> enclosing) const;
+
     /// Answers whether the object is visible in the view, given whether the nodes within `node` leave it so.
-    bool ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
-                    bool visibleWithin) const;
+    bool ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, bool shownAsLeft,
+                    const KVX::IdSet& objectIdPath, bool visibleWithin) const;
 
     FWxSceneDoc* document_;
     KVX::UTF8String partId_;

@@ -9,6 +9,7 @@
 #include "builders/Placements.h"
 #include "geometry/mesh/MeshFixture.h"
 #include "host/scene/SMxDisplayList.h"
+#include "kvx/api/IBrep.h"
 #include "kvx/api/IRenderStyle.h"
 
 namespace {
@@ -156,6 +157,33 @@ TEST_F(ClientGraphics, IdsWhoseNumbersRunTogetherStayApart) {
     ASSERT_EQ(ids.size(), 11);
     EXPECT_THAT(ids.front(), EndsWith("2010"));
     EXPECT_EQ(ids.back(), ids.front() + "~2");
+}
+
+TEST_F(ClientGraphics, AMeshSpelledLikeABodyGivesWayToItWhicheverIsAskedForFirst) {
+    ClientGraphicsBuilder(part).Add(UnitTriangle());
+    const std::string meshId = Produce(part, kWithGraphics).Only<IPolygonMesh>().Id().Str();
+    // The mesh's numbers run together into the number of a body of a large part.
+    const auto number = std::stoul(meshId.substr(meshId.rfind('/') + 1));
+    while (part.Document().GetFragment().ReserveId() + 1 < number) continue;
+    part.AddSolid(L"Block", Box({1, 1, 1}));
+    const KVX::UTF8String brepId = Produce(part).Only<KVX::IBrep>().Id();
+    ASSERT_EQ(brepId.Str(), meshId);
+
+    for (const bool brepFirst : {true, false}) {
+        SCOPED_TRACE(brepFirst ? "B-rep first" : "mesh first");
+        const Production production(part, kWithGraphics);
+        auto& root = production.Root<KVX::IPart>();
+        ASSERT_EQ(root.ChildCount(), 2);
+        const std::size_t first = brepFirst ? 0 : 1;
+        root.Child(first);
+        root.Child(1 - first);
+
+        EXPECT_EQ(root.Child(0).Id(), brepId);
+        EXPECT_EQ(root.Child(1).Id(), brepId + "~2");
+        EXPECT_EQ(production.Load<KVX::IBrep>(brepId).Label(), u"Block");
+        EXPECT_EQ(production.Load<IPolygonMesh>(brepId + "~2").Label(), u"ClientFeature0");
+        production.Check();
+    }
 }
 
 TEST_F(ClientGraphics, TheItemIsPlacedInItsGroupAndTheGroupInThePart) {

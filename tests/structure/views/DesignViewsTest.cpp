@@ -128,6 +128,33 @@ TEST_F(DesignViews, MembersAreTheBodiesThatAViewChanges) {
     EXPECT_FALSE(view.IsMemberVisible(2));
 }
 
+TEST_F(DesignViews, ABodyThatAViewLeavesAsItIsFollowsThePartAsThatViewShowsIt) {
+    const auto first = part_.Body(0).Node();
+    part_.Body(1).Hide();
+    const auto whole = part_.Document().GetComponent();
+    View(L"Master").Hide(whole);
+    View(L"Whole");
+    View(L"Shown").Show(whole);
+    View(L"Shown but one").Show(whole).Hide(first);
+    View(L"Shown and painted").Show(whole).Colour(first, Colour(L"Red"));
+    View(L"Only one").Show(first);
+    View(L"Hidden").Hide(whole);
+
+    const Graph graph = Produce(part_, kWithViews);
+
+    const std::pair<KVX::UTF16String, std::vector<std::string>> cases[] = {
+        {u"Whole", {}},
+        {u"Shown", {"Solid1 shown", "Solid2 hidden"}},
+        {u"Shown but one", {"Solid1 hidden", "Solid2 hidden"}},
+        {u"Shown and painted", {"Solid1 shown Red", "Solid2 hidden"}},
+        {u"Only one", {"Solid1 shown"}},
+        {u"Hidden", {"Solid1 hidden", "Solid2 hidden"}},
+    };
+    for (const auto& [view, members] : cases) {
+        EXPECT_EQ(MembersOf(graph, graph.Find<IView>(view)), members) << KVX::UTF8String(view).Str();
+    }
+}
+
 TEST_F(DesignViews, ADisposedViewIsPassedOverWhenLaterChildrenReport) {
     View(L"Gone").Hide(part_.Body(0).Node());
     View(L"Kept").Hide(part_.Body(0).Node());
