@@ -86,8 +86,9 @@ void VelkorPart::CollectMeshSurfaces() {
 }
 
 void VelkorPart::CollectClientGraphics() {
-    // A mesh's numbers can run together into the number of a body. The meshes claim their ids now, before any B-rep is
-    // made, so a B-rep keeps its id and the mesh gives way, whichever is asked for first.
+    // A mesh's node numbers, run together, can spell a body's number. The meshes claim their ids now, before any B-rep
+    // is made, so the B-reps' ids are claimed first: a B-rep keeps its id and the mesh gives way, whichever is asked
+    // for first.
     if (SourceGeometryIs1Or4()) ClaimBrepIds();
     std::ranges::move(CreatePartClientGraphics(*document_, Id(), displayLengthUnit_, styles_->textureIds),
                       std::back_inserter(clientGraphics_));
