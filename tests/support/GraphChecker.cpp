@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "kvx/api/IOverridingTransformation.h"
+#include "kvx/api/ObjectIdUtil.h"
 #include "kvx/api/ObjectUtil.h"
 #include "kvx/api/VisitObject.h"
 #include "support/SemanticModel.h"
@@ -159,7 +160,8 @@ private:
             const UTF8String& step = path.At(i);
             if (i + 1 == path.Size() && !Is<KVX::IInstance>(producer_.Load(step))) {
                 // A body that a part gives as a mesh alone has no B-rep for the path to name, and is still hidden.
-                const bool meshedOnly = hides && forms_.meshes && producer_.Load(step) == nullptr;
+                const bool meshedOnly =
+                    hides && forms_.meshes && producer_.Load(step) == nullptr && IsBodyIdOfPart(step, component);
                 if (forms_.breps && !meshedOnly) Require<KVX::IGeometry>(assemblyId, step, "overridden body");
                 return;
             }
@@ -171,6 +173,12 @@ private:
             }
             component = ComponentOf(*instance);
         }
+    }
+
+    /// Whether `id` is composed as that of a body of the part `component`.
+    bool IsBodyIdOfPart(const UTF8String& id, const UTF8String& component) {
+        const UTF8String prefix = KVX::ObjectIdUtil::ComposeTripleSegmentId(component, UTF8String());
+        return Is<KVX::IPart>(producer_.Load(component)) && id.Str().starts_with(prefix.Str());
     }
 
     UTF8String ComponentOf(const KVX::IInstance& instance) {

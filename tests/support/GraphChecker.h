@@ -25,5 +25,5 @@ struct BodyForms {
 
 /// Loads the whole graph of a producer that has begun, asking for children in index order, and checks it. The body id
 /// that closes an override path, and the objects that semantic PMI targets, are checked only where B-reps are
-/// delivered; where meshes are too, a path that hides a body may name one that is given as a mesh alone.
+/// delivered; where meshes are too, a path that hides a body of a part may name one that is given as a mesh alone.
 GraphWalk CheckGraph(KVX::IProducer& producer, BodyForms forms);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,13 @@ struct Assembly : Named<IAssembly> {
     std::vector<IdSet> hidden;
     std::vector<IdSet> shown;
     IdSet cameras;
+};
+
+struct Part : Named<IPart> {
+    const KVX::FileProperties* FileProperties() override { return nullptr; }
+    IsValueSpecifiedEnum AngleUnit(UnitTypeEnum& /*unit*/) const override { return kNotSpecified; }
+    std::size_t ChildCount() const override { return 0; }
+    PartChildId Child(std::size_t index) override { throw std::out_of_range(std::to_string(index)); }
 };
 
 struct Instance : Named<IInstance> {
@@ -183,11 +192,19 @@ TEST(GraphChecker, ExpectsTheBodyOfAPathOnlyWhereBrepsAreDelivered) {
     EXPECT_THAT(CheckGraph(producer, {}).problems, IsEmpty());
     EXPECT_THAT(CheckGraph(producer, {.breps = true}).problems,
                 ElementsAre(R"(top: overridden body "body" does not load)"));
-    // Beside B-reps, meshes may stand for a body that has none, and be hidden; but nothing is shown by a missing id.
+    // Beside B-reps, meshes may stand for a body of a part that has none, and be hidden; but nothing is shown by a
+    // missing id, an assembly has no such bodies, and a part has none with another's id.
+    auto& lower = producer.Add<Instance>("lower");
+    lower.child = InstanceChildId(producer.Add<Part>("part"));
+    producer.top.children.emplace_back(lower);
+    producer.top.hidden = {{"lower", "part/1"}};
     EXPECT_THAT(CheckGraph(producer, {.breps = true, .meshes = true}).problems, IsEmpty());
-    producer.top.shown = {{"right", "other"}};
-    EXPECT_THAT(CheckGraph(producer, {.breps = true, .meshes = true}).problems,
-                ElementsAre(R"(top: overridden body "other" does not load)"));
+    producer.top.hidden = {{"lower", "part/1"}, {"left", "sub/1"}, {"lower", "top/1"}};
+    producer.top.shown = {{"lower", "part/2"}};
+    EXPECT_THAT(
+        CheckGraph(producer, {.breps = true, .meshes = true}).problems,
+        ElementsAre(R"(top: overridden body "sub/1" does not load)", R"(top: overridden body "top/1" does not load)",
+                    R"(top: overridden body "part/2" does not load)"));
 }
 
 TEST(MeshMeasures, TellsAClosedMeshFromAnOpenOrMisturnedOne) {
