@@ -152,10 +152,29 @@ TEST_F(Targets, AnchorsThatLeadToNoEntityOfTheirOwnGiveNone) {
     document.GetFragment().AddDependency(other.Annotation(), FaceOf(box_, kTopFace));
     const auto attached = Add().On(other);
 
+    // The anchor leads to a face by a way of its own too, but the other annotation's point comes first.
+    const auto late = Add().On(other);
+    const auto copier = document.GetFragment().GetImmediateDependencies(late.Annotation()->GetAnchorPoints().back());
+    document.GetFragment().AddDependency(copier.front(), samples::NewDependent<RDxPoint3>(FaceOf(box_, kLeftFace)));
+
     const Graph graph = Produce(part_);
     Build(graph.All<VelkorBrep>());
 
-    for (const auto& annotation : {lost, unconstrained, attached}) EXPECT_THAT(TargetsOf(annotation), IsEmpty());
+    for (const auto& annotation : {lost, unconstrained, attached, late}) EXPECT_THAT(TargetsOf(annotation), IsEmpty());
+}
+
+TEST_F(Targets, ALaterAnchorTakesWhatAnEarlierOneLeft) {
+    // The first anchor leads to two faces and takes the nearer; the second leads to that one again.
+    const auto note = Add().On(FaceOf(box_, kTopFace));
+    part_.Document().GetFragment().AddDependency(note.Annotation()->GetAnchorPoints().back(), FaceOf(box_, kLeftFace));
+    note.On(FaceOf(box_, kLeftFace));
+
+    const Graph graph = Produce(part_);
+    const auto breps = graph.All<VelkorBrep>();
+    Build(breps);
+
+    const std::string boxId = breps.at(0)->Id().Str();
+    EXPECT_THAT(TargetsOf(note), ElementsAre(boxId + " Face0", boxId + " Face5"));
 }
 
 TEST_F(Targets, ASketchCurveIsATargetOnceItHasBeenDelivered) {
