@@ -192,6 +192,10 @@ TEST_F(ClientGraphics, AMeshSpelledLikeABodyGivesWayToItWhicheverIsAskedForFirst
         EXPECT_EQ(production.Load<IPolygonMesh>(brepId + "~2").Label(), u"ClientFeature0");
         production.Check();
     }
+    // Where no B-rep is delivered, the mesh keeps the id that it spells.
+    const Settings meshesOnly{.geometry = SourceGeometryOptionsEnum::kBodyMeshes,
+                              .on = {&Options::SetExportClientGraphics}};
+    EXPECT_EQ(Produce(part, meshesOnly).Find<IPolygonMesh>("ClientFeature0").Id(), brepId);
 }
 
 TEST_F(ClientGraphics, TheItemIsPlacedInItsGroupAndTheGroupInThePart) {
