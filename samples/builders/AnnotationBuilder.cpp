@@ -88,7 +88,7 @@ DisplayListBuilder AnnotationBuilder::Redraw() const {
             const auto member = RSeNarrow<UCx3DAnnotationNode>(child);
             if (!member) continue;
             const auto drawn = member->IsUpToDate() ? member->GetDisplayList() : member->GetRedrawn();
-            if (drawn) list.List()->Add(drawn);
+            if (drawn) list.List()->Hold(drawn);
         }
     }
     node_->Invalidate(list.List());

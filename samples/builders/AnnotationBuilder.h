@@ -59,7 +59,8 @@ public:
 
     /// Leaves the node out of date: answers a new list, in which the host draws the annotation anew, and which the
     /// node shows once it is brought up to date. That of a composite holds the lists of its members as they are then,
-    /// the new one of a member that is out of date itself; so redraw a member before its composite.
+    /// the new one of a member that is out of date itself, so redraw a member before its composite; they stay in the
+    /// old list until the composite is brought up to date.
     DisplayListBuilder Redraw() const;
 
     /// Puts the annotation into the plane, and answers its display list, whose xy plane that is from then on.

@@ -19,7 +19,10 @@ public:
 
     /// Replaces the display list by that of the annotation as it is now.
     void Update() {
-        if (redrawn_) SetDisplayList(std::exchange(redrawn_, {}));
+        if (!redrawn_) return;
+        // The lists of a composite's members move into its new list only now.
+        redrawn_->AdoptItems();
+        SetDisplayList(std::exchange(redrawn_, {}));
     }
 
     // Authoring.

@@ -218,6 +218,17 @@ TEST_F(Callouts, ACompositeWithinThatCompositeIsDrawnAsRedrawnTooButOneAtTheTopO
     EXPECT_THAT(inMarkup, ElementsAre(Points{{0, 0, 3}, {1, 0, 3}}));
 }
 
+TEST_F(Callouts, AMemberOfACompositeThatIsNeverBroughtUpToDateStaysInTheCompositesOldList) {
+    const auto top = Add<UCx3daCompositeNode>();
+    top.Draw().Transform(Translation(0, 0, 10));
+    Add(DUx3daType::kWeldSymbol, top.Node()).Draw().Line({0, 0, 1}, {1, 0, 1});
+    top.Redraw().Line({0, 0, 2}, {1, 0, 2});
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{0, 0, 11}, {1, 0, 11}}));
+}
+
 TEST_F(Callouts, ANestedLineIsAtTheSamePlaceInTheCalloutAndInTheMarkup) {
     const auto middle = Add().Draw().Transform(Translation(10, 0, 0)).Nested().Nested().Transform(Rotation(90, kZ));
     middle.Nested().Transform(Translation(1, 0, 0)).Line({0, 0, 0}, {2, 0, 0});
