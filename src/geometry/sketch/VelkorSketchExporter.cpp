@@ -186,7 +186,7 @@ auto VelkorSketchExporter::AddCurve(CurveDataPtr data, const GRxColor& color) ->
 auto VelkorSketchExporter::AddCurveWithReference(CurveDataPtr data, const GRxColor& color, RSeRefBase reference)
     -> Status {
     const Status status = AddCurve(std::move(data), color);
-    if (status == Status::kExported) curvePaths_->Add(reference, current_->PathToLastCurve());
+    if (status == Status::kExported && curvePaths_) curvePaths_->Add(reference, current_->PathToLastCurve());
     return status;
 }
 

@@ -16,8 +16,8 @@
 class VelkorSketchExporter final : public TUxSketchExporter, public std::enable_shared_from_this<VelkorSketchExporter> {
 public:
     /// `pathIds` lead to the owner of the sketches; `styleSink` is its set of the styles in use, and `curvePaths` its
-    /// record of the curves made. A run whose filter does not admit sketches collects none; a run without a filter
-    /// collects all.
+    /// record of the curves made, or null where nothing looks them up. A run whose filter does not admit sketches
+    /// collects none; a run without a filter collects all.
     VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds, std::shared_ptr<KVX::IdSet> styleSink,
                          std::shared_ptr<SketchCurvePaths> curvePaths, TUxViewTypeEnum viewType);
 

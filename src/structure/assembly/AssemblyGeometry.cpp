@@ -56,7 +56,8 @@ void VelkorAssembly::CollectClientGraphics() {
 }
 
 void VelkorAssembly::AddSketches() {
-    CollectSketches(TUxViewTypeEnum::kActiveView);
+    // No annotation of an assembly points at a sketch curve.
+    CollectSketches(TUxViewTypeEnum::kActiveView, /*curvePaths=*/nullptr);
     std::vector<std::unique_ptr<KVX::IObject>> sketches;
     sketchExporter_->CreateSketches(sketches, Id());
     for (auto& sketch : sketches) children_.push_back(KVX::AssemblyChildId::Create(Register(std::move(sketch))));

@@ -57,14 +57,15 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     if (!replaced) return;
     // Among B-reps, the path to the replaced body must name one. A mesh hides whatever the part makes of it.
     const bool replacesBrep = SourceGeometryIs1Or4() && DeliversBody(occurrence.target.componentId, replacedId);
-    if (!replacesBrep && !SourceGeometryIsNot1()) return;
+    const bool meshed = SourceGeometryIsNot1();
+    if (!replacesBrep && !meshed) return;
 
     const KVX::UTF8String bodyId = ComposeBodyId(Id(), body.GetNumber());
     // A body that has been delivered already has been so in every form.
     const bool isNew = CurrentRun().Load(bodyId) == nullptr;
     const OverrideLook look = LookOf(occurrence, replaced);
     if (replacesBrep && isNew) CreateFeatureOverride(occurrence, body, replacedId, look);
-    if (const PMxBodyNode* drawn = SourceGeometryIsNot1() ? BodyNodeOfOverrideBody(body) : nullptr) {
+    if (const PMxBodyNode* drawn = meshed ? BodyNodeOfOverrideBody(body) : nullptr) {
         // Such a mesh is always shown; the override below hides what it replaces.
         if (isNew) {
             CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "geometry/sketch/VelkorSketchExporter.h"
 #include "geometry/style/OwnerStyles.h"
@@ -68,11 +69,12 @@ protected:
         AnnounceComponentDocument(document, displayLengthUnit_);
     }
 
-    /// Finds the document's sketches, which `sketchExporter_` makes from then on.
-    void CollectSketches(TUxViewTypeEnum viewType) {
+    /// Finds the document's sketches, which `sketchExporter_` makes from then on, recording the paths of their curves
+    /// in `curvePaths` unless it is null.
+    void CollectSketches(TUxViewTypeEnum viewType, std::shared_ptr<SketchCurvePaths> curvePaths) {
         const std::shared_ptr<KVX::IdSet> styleSink(styles_, &styles_->styleIds);
         sketchExporter_ =
-            std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), styleSink, sketchCurvePaths_, viewType);
+            std::make_shared<VelkorSketchExporter>(document_, KVX::IdSet(), styleSink, std::move(curvePaths), viewType);
         sketchExporter_->Export();
     }
 
@@ -90,10 +92,6 @@ protected:
 
     /// Shared with the component's sketches, which make their styles late and may outlive it.
     const std::shared_ptr<OwnerStyles> styles_ = std::make_shared<OwnerStyles>();
-
-    /// Shared with the sketch exporter, which fills it as the sketches make their curves, and with a part's PMI
-    /// context, whose annotations point at those curves and no other object's.
-    const std::shared_ptr<SketchCurvePaths> sketchCurvePaths_ = std::make_shared<SketchCurvePaths>();
 
     /// Null until the sketches are collected.
     std::shared_ptr<VelkorSketchExporter> sketchExporter_;

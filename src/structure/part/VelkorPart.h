@@ -9,6 +9,7 @@
 
 #include "export_kit/TUxBodyExportInfo.h"
 #include "export_kit/TUxViewTypeEnum.h"
+#include "geometry/sketch/SketchCurvePaths.h"
 #include "geometry/work/WorkFeatureNodes.h"
 #include "kvx/api/IPart.h"
 #include "kvx/extension_data/MaterialExtensionData.h"
@@ -179,6 +180,9 @@ private:
 
     /// Only with PMI, and for a document that has been annotated.
     std::shared_ptr<VelkorPMIContext> pmi_;
+    /// Shared with the sketch exporter, which fills it as the sketches make their curves, and with the PMI context,
+    /// whose annotations point at those curves and no other object's.
+    const std::shared_ptr<SketchCurvePaths> sketchCurvePaths_ = std::make_shared<SketchCurvePaths>();
 
     std::vector<TUxBodyExportInfo> bodies_;
     std::vector<SurfaceGroup> surfaceGroups_;

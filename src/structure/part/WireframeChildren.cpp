@@ -9,7 +9,7 @@
 #include "structure/part/VelkorPart.h"
 
 void VelkorPart::LoadSketchesAndWorkFeatures(TUxViewTypeEnum viewType) {
-    CollectSketches(viewType);
+    CollectSketches(viewType, sketchCurvePaths_);
     workFeatures_ = WorkFeatureNodes(document_, viewType);
 }
 
