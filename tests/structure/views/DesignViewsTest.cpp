@@ -171,6 +171,8 @@ TEST_F(DesignViews, EveryObjectIsAMemberAsTheHostShowsItWithThatViewActive) {
             part.AddSurfaceFeature(L"Quilt", L"Skin", samples::Sheet(1, 1)).Group().Node(),
             samples::AddAnnotation(part).Annotation(),
             samples::AddWorkPlane(part, L"Datum", {}, {0, 0, 1}),
+            samples::AddWorkAxis(part, L"Spindle", {}, {0, 0, 1}),
+            samples::AddWorkPoint(part, L"Pivot", {}),
         };
         const samples::DesignViewBuilder master(part, L"Master");
         if (before == Before::kPartsOwnFlagHidesIt) whole->SetVisible(false);
@@ -214,15 +216,17 @@ TEST_F(DesignViews, EveryObjectIsAMemberAsTheHostShowsItWithThatViewActive) {
         {Before::kMasterViewHidesWhatItHolds, u"Hides the part", "hidden"},
         {Before::kMasterViewHidesWhatItHolds, u"Shows each", "shown"},
     };
+    const KVX::FilterOptions kWithWorkFeatures{
+        .pmiAndViews = true, .workPlanes = true, .workAxes = true, .workPoints = true};
     for (const Before before : {Before::kPartsOwnFlagHidesIt, Before::kMasterViewHidesIt, Before::kShown,
                                 Before::kMasterViewHidesWhatItHolds}) {
         const samples::PartBuilder& part = author(before);
         for (const auto mode : {SourceGeometryOptionsEnum::kBreps, SourceGeometryOptionsEnum::kBrepsAndBodyMeshes}) {
-            const Graph graph = Produce(part, {.geometry = mode, .filter = {.pmiAndViews = true, .workPlanes = true}});
+            const Graph graph = Produce(part, {.geometry = mode, .filter = kWithWorkFeatures});
             for (const Row& row : rows) {
                 if (row.before != before) continue;
                 std::vector<std::string> members;
-                for (const std::string_view label : {"Solid1", "Skin", "note", "Datum"}) {
+                for (const std::string_view label : {"Solid1", "Skin", "note", "Datum", "Spindle", "Pivot"}) {
                     // A callout that the part or the master view hides is not delivered.
                     if (label != "note" || before == Before::kShown)
                         members.push_back(fmt::format("{} {}", label, row.look));
