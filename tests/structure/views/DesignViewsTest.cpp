@@ -239,6 +239,33 @@ TEST_F(DesignViews, EveryObjectIsAMemberAsTheHostShowsItWithThatViewActive) {
     }
 }
 
+TEST_F(DesignViews, BothPartObjectsOfADocumentShowItsBodyAlike) {
+    const std::pair<bool, std::vector<std::string>> cases[] = {
+        {true, {"Solid1 hidden Red", "Solid1 hidden Red"}},
+        {false, {"Solid1 shown Red", "Solid1 shown Red"}},
+    };
+    for (const auto& [hiddenByItsFlag, members] : cases) {
+        auto& bolt = host_.NewPart(hiddenByItsFlag ? LR"(C:\work\Bolt.vkp)" : LR"(C:\work\Pin.vkp)").AddBox({1, 1, 4});
+        const auto whole = bolt.Document().GetComponent();
+        if (hiddenByItsFlag) whole->SetVisible(false);
+        if (!hiddenByItsFlag) samples::DesignViewBuilder(bolt, L"Master").Hide(whole);
+        samples::DesignViewBuilder(bolt, L"Painted").Colour(bolt.Body(0).Node(), samples::Colour(bolt, L"Red", {}));
+        auto& frame = host_.NewAssembly(hiddenByItsFlag ? LR"(C:\work\Frame.vka)" : LR"(C:\work\Rack.vka)")
+                          .Place(bolt)
+                          .Place(bolt);
+        frame.OverrideBody({frame.At(1)}, bolt.Body(0), samples::Box({1, 1, 2}));
+
+        const Graph graph =
+            Produce(frame, {.off = {&Options::SetExportOverrideBodyUnderAssembly}, .filter = kWithViews.filter});
+
+        std::vector<std::string> shown;
+        for (const auto* view : graph.All<IView>()) {
+            for (const std::string& member : MembersOf(graph, *view)) shown.push_back(member);
+        }
+        EXPECT_EQ(shown, members) << (hiddenByItsFlag ? "hidden by its flag" : "hidden by the master view");
+    }
+}
+
 TEST_F(DesignViews, ADisposedViewIsPassedOverWhenLaterChildrenReport) {
     View(L"Gone").Hide(part_.Body(0).Node());
     View(L"Kept").Hide(part_.Body(0).Node());
