@@ -17,16 +17,6 @@
 
 namespace {
 
-/// The composites around a node, from the inside out.
-std::vector<RSeRef<SMxSceneNode>> CompositesAround(RSeRef<UCx3DAnnotationNode> node) {
-    std::vector<RSeRef<SMxSceneNode>> composites;
-    for (auto owner = OwningAnnotationNode(node); owner && owner != node; owner = OwningAnnotationNode(node)) {
-        composites.push_back(owner);
-        node = owner;
-    }
-    return composites;
-}
-
 /// The lists within that of a composite that draw its members, each of which has a callout of its own. Those of a
 /// composite within it draw what that composite adds itself, and stay.
 void CollectMemberLists(RSeRef<UCx3DAnnotationNode> composite, std::unordered_set<RSeRef<SMxDisplayList>>& lists) {
@@ -76,10 +66,9 @@ void VelkorGraphicAnnotation::ReportToDesignViews() const {
 
     KVX::IdSet path = context_->BaseIdSet();
     path.AddWithUniquenessCheck(id_);
-    // A design view changes a composite as a whole.
+    // A design view changes a composite as a whole; the composites and texts around it hold it as the part does.
     const auto owner = OwningAnnotationNode(node_);
-    const auto node = owner ? owner : node_;
-    views->ApplyNodeOverrides(node, path, CompositesAround(node));
+    views->ApplyNodeOverrides(owner ? owner : node_, path);
 }
 
 void VelkorGraphicAnnotation::CollectGraphics() {

@@ -92,7 +92,7 @@ std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& reco
     auto brep =
         std::make_unique<VelkorBrep>(id, KVX::UTF16String(record.name), record.body.GetBody(), type, number, weldment_);
     brep->SetStyles(StylesOf(record, /*mayTakePartColor=*/type == GeometryType::kSolid));
-    ReportBodyToViews(record.sceneNode, id);
+    ReportToViews(record.sceneNode, id);
     brep->SetDisplayLengthUnit(displayLengthUnit_);
     brep->SetDisplayAngleUnit(DocumentAngleUnit(document_));
     brep->SetVisible(record.visible);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "host/scene/UCxSceneNodeUtil.h"
 #include "structure/part/VelkorPart.h"
 #include "structure/views/VelkorDesignViewSet.h"
 #include "structure/views/VelkorView.h"
@@ -20,8 +19,4 @@ void VelkorPart::LoadViews() {
 
 void VelkorPart::ReportToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& childId) const {
     if (designViews_) designViews_->ApplyNodeOverrides(node, {childId});
-}
-
-void VelkorPart::ReportBodyToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& brepId) const {
-    if (designViews_) designViews_->ApplyBodyOverrides(node, {brepId}, UCxSceneNodeUtil::GetCompNodeOf(document_));
 }

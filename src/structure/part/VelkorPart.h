@@ -105,10 +105,8 @@ private:
 
     // PartViews.cpp
     void LoadViews();
-    /// Makes a new child a member of the views that change the node it stands for.
+    /// Makes a new child a member of the views that change the node it stands for, or one that holds it.
     void ReportToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& childId) const;
-    /// The same for a B-rep, which also belongs to the views that change the part as a whole.
-    void ReportBodyToViews(RSeRef<SMxSceneNode> node, const KVX::UTF8String& brepId) const;
 
     // BodyRecords.cpp
     void LoadBodies(TUxViewTypeEnum viewType);

@@ -2,14 +2,26 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "export_kit/TUxDesignViewUtils.h"
 #include "export_kit/TUxVisibility.h"
 #include "geometry/style/StyleCreation.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "host/document/FWxSceneDoc.h"
+#include "host/scene/UCxSceneNodeUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "structure/views/VelkorView.h"
+
+namespace {
+
+/// A view that is active takes the place of the one shown now, so what that one changes does not count.
+bool IsShownAsModelled(const FWxSceneDoc* document, RSeRef<SMxSceneNode> node) {
+    return TUxVlkUtils::IsEntityVisible(document, RDxPassiveOccPath(), node, TUxViewTypeEnum::kMasterView,
+                                        /*isRootDocument=*/true);
+}
+
+}  // namespace
 
 VelkorDesignViewSet::VelkorDesignViewSet(FWxSceneDoc* document, KVX::UTF8String partId)
     : document_(document), partId_(std::move(partId)), exportView_(document) {}
@@ -26,45 +38,39 @@ void VelkorDesignViewSet::CreateViews(std::vector<VelkorView*>& views) {
     }
 }
 
-void VelkorDesignViewSet::ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
-                                             std::span<const RSeRef<SMxSceneNode>> enclosing) const {
-    ApplyOverrides(node, TUxVlkUtils::SceneNodeIsVisible(node), objectIdPath, enclosing);
+void VelkorDesignViewSet::ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath) const {
+    const std::vector<RSeRef<SMxSceneNode>> nodes = NodesUpToThePart(node);
+    for (const CreatedView& view : views_) ReportNodes(view, nodes, objectIdPath);
 }
 
-void VelkorDesignViewSet::ApplyBodyOverrides(RSeRef<SMxSceneNode> body, const KVX::IdSet& objectIdPath,
-                                             RSeRef<SMxSceneNode> component) const {
-    // Walking up from the body would meet the component as the document is shown now, which a view may change.
-    const bool shownAsLeft = TUxVlkUtils::IsEntityVisible(document_, RDxPassiveOccPath(), body,
-                                                          TUxViewTypeEnum::kActiveView, /*isRootDocument=*/true);
-    const RSeRef<SMxSceneNode> enclosing[] = {component};
-    ApplyOverrides(body, shownAsLeft, objectIdPath, enclosing);
+std::vector<RSeRef<SMxSceneNode>> VelkorDesignViewSet::NodesUpToThePart(RSeRef<SMxSceneNode> node) const {
+    const RSeRef<SMxSceneNode> part = UCxSceneNodeUtil::GetCompNodeOf(document_);
+    std::vector<RSeRef<SMxSceneNode>> nodes;
+    for (; node && node != part; node = node->GetParent()) nodes.push_back(node);
+    if (part) nodes.push_back(part);
+    return nodes;
 }
 
-void VelkorDesignViewSet::ApplyOverrides(RSeRef<SMxSceneNode> node, bool shownAsLeft, const KVX::IdSet& objectIdPath,
-                                         std::span<const RSeRef<SMxSceneNode>> enclosing) const {
-    for (const CreatedView& view : views_) {
-        bool visible = ReportNode(view, node, shownAsLeft, objectIdPath, /*visibleWithin=*/true);
-        for (const auto& outer : enclosing) {
-            visible = ReportNode(view, outer, TUxVlkUtils::SceneNodeIsVisible(outer), objectIdPath, visible);
-        }
-    }
-}
-
-bool VelkorDesignViewSet::ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, bool shownAsLeft,
-                                     const KVX::IdSet& objectIdPath, bool visibleWithin) const {
+void VelkorDesignViewSet::ReportNodes(const CreatedView& view, std::span<const RSeRef<SMxSceneNode>> nodes,
+                                      const KVX::IdSet& objectIdPath) const {
     using TUxDesignViewUtils::MemberData;
-    if (!node) return visibleWithin;
+    std::vector<MemberData> changes;
+    bool visible = true;
+    for (const auto& node : nodes) {
+        MemberData change;
+        if (TUxDesignViewUtils::IsNodeChangedInView(view.designView, document_, node, change)) {
+            changes.push_back(change);
+        }
+        const bool setsVisibility = (change.flags & MemberData::kVisibilityOverridden) != 0;
+        visible = visible && (setsVisibility ? change.visible : IsShownAsModelled(document_, node));
+    }
 
-    MemberData change;
-    const bool changed = TUxDesignViewUtils::IsNodeChangedInView(view.designView, document_, node, change);
-    const bool setsVisibility = (change.flags & MemberData::kVisibilityOverridden) != 0;
-    const bool visible = visibleWithin && (setsVisibility ? change.visible : shownAsLeft);
-
-    if (auto* object = changed ? FindObject<VelkorView>(view.id) : nullptr) {
+    auto* object = !changes.empty() ? FindObject<VelkorView>(view.id) : nullptr;
+    if (object == nullptr) return;
+    for (const MemberData& change : changes) {
         const bool setsColor = (change.flags & MemberData::kColorOverridden) != 0;
         object->AddMember(
             objectIdPath, visible,
             setsColor ? RenderingStyleSet(change.style.GetTarget(), /*textureIds=*/nullptr) : KVX::IdSet());
     }
-    return visible;
 }

@@ -21,16 +21,12 @@ public:
     /// Registers a view, with its camera, for each design view but the system's own, and appends it to `views`.
     void CreateViews(std::vector<VelkorView*>& views);
 
-    /// Makes the object that stands for `node` a member of every view that changes the node, or one of the `enclosing`
-    /// nodes, which run from the inside out. It takes the styles of all of them, and is visible where all of them are.
-    /// Views that have been disposed are passed over.
-    void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath,
-                            std::span<const RSeRef<SMxSceneNode>> enclosing = {}) const;
-
-    /// The same for a body within `component`. Where a view leaves the body's visibility as it is, the body's own
-    /// counts, and the view says how the component is shown.
-    void ApplyBodyOverrides(RSeRef<SMxSceneNode> body, const KVX::IdSet& objectIdPath,
-                            RSeRef<SMxSceneNode> component) const;
+    /// Makes the object that stands for `node` a member of every view that changes the node or one above it, up to
+    /// the part's own node. In each such view it is visible where all of those nodes are, each by the view's word where
+    /// the view sets it and by the node's own flag where the view leaves it; it takes the styles that the view gives
+    /// any of them, from the inside out. Without `node`, the part's own node stands alone. Views that have been
+    /// disposed are passed over.
+    void ApplyNodeOverrides(RSeRef<SMxSceneNode> node, const KVX::IdSet& objectIdPath) const;
 
 private:
     struct CreatedView {
@@ -38,13 +34,11 @@ private:
         KVX::UTF8String id;
     };
 
-    /// `shownAsLeft` says whether the node itself is visible where a view leaves its visibility as it is.
-    void ApplyOverrides(RSeRef<SMxSceneNode> node, bool shownAsLeft, const KVX::IdSet& objectIdPath,
-                        std::span<const RSeRef<SMxSceneNode>> enclosing) const;
+    /// `node` and the nodes above it, up to and with the part's own node.
+    std::vector<RSeRef<SMxSceneNode>> NodesUpToThePart(RSeRef<SMxSceneNode> node) const;
 
-    /// Answers whether the object is visible in the view, given whether the nodes within `node` leave it so.
-    bool ReportNode(const CreatedView& view, RSeRef<SMxSceneNode> node, bool shownAsLeft,
-                    const KVX::IdSet& objectIdPath, bool visibleWithin) const;
+    void ReportNodes(const CreatedView& view, std::span<const RSeRef<SMxSceneNode>> nodes,
+                     const KVX::IdSet& objectIdPath) const;
 
     FWxSceneDoc* document_;
     KVX::UTF8String partId_;

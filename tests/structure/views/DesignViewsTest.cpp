@@ -1,15 +1,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "builders/AnnotationBuilder.h"
 #include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
 #include "builders/Host.h"
+#include "builders/Shapes.h"
 #include "builders/ViewCameras.h"
+#include "builders/WorkFeatures.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "kvx/api/ICamera.h"
 #include "kvx/api/IView.h"
@@ -152,6 +157,112 @@ TEST_F(DesignViews, ABodyThatAViewLeavesAsItIsFollowsThePartAsThatViewShowsIt) {
     };
     for (const auto& [view, members] : cases) {
         EXPECT_EQ(MembersOf(graph, graph.Find<IView>(view)), members) << KVX::UTF8String(view).Str();
+    }
+}
+
+TEST_F(DesignViews, EveryObjectIsAMemberAsTheHostShowsItWithThatViewActive) {
+    // How the part, or what it holds, is shown while no view of the user's is active.
+    enum class Before { kPartsOwnFlagHidesIt, kMasterViewHidesIt, kShown, kMasterViewHidesWhatItHolds };
+    const auto author = [this](Before before) -> samples::PartBuilder& {
+        auto& part = host_.NewPart(LR"(C:\work\Plate)" + std::to_wstring(static_cast<int>(before)) + L".vkp");
+        const auto whole = part.Document().GetComponent();
+        const RSeRef<RDxNode> held[] = {
+            part.AddBox({1, 1, 1}).Body(0).Node(),
+            part.AddSurfaceFeature(L"Quilt", L"Skin", samples::Sheet(1, 1)).Group().Node(),
+            samples::AddAnnotation(part).Annotation(),
+            samples::AddWorkPlane(part, L"Datum", {}, {0, 0, 1}),
+            samples::AddWorkAxis(part, L"Spindle", {}, {0, 0, 1}),
+            samples::AddWorkPoint(part, L"Pivot", {}),
+        };
+        const samples::DesignViewBuilder master(part, L"Master");
+        if (before == Before::kPartsOwnFlagHidesIt) whole->SetVisible(false);
+        if (before == Before::kMasterViewHidesIt) master.Hide(whole);
+        const samples::DesignViewBuilder painted(part, L"Paints each");
+        const samples::DesignViewBuilder shown(part, L"Shows each");
+        for (const auto& node : held) {
+            if (before == Before::kMasterViewHidesWhatItHolds) master.Hide(node);
+            painted.Colour(node, samples::Colour(part, L"Red", {}));
+            shown.Show(node);
+        }
+        samples::DesignViewBuilder(part, L"Paints the part").Colour(whole, samples::Colour(part, L"Blue", {}));
+        samples::DesignViewBuilder(part, L"Shows the part").Show(whole);
+        samples::DesignViewBuilder(part, L"Hides the part").Hide(whole);
+        return part;
+    };
+    struct Row {
+        Before before;
+        const char16_t* view;
+        const char* look;  ///< Of each object that is delivered.
+    };
+    const Row rows[] = {
+        {Before::kPartsOwnFlagHidesIt, u"Paints each", "hidden Red"},
+        {Before::kPartsOwnFlagHidesIt, u"Paints the part", "hidden Blue"},
+        {Before::kPartsOwnFlagHidesIt, u"Shows the part", "shown"},
+        {Before::kPartsOwnFlagHidesIt, u"Hides the part", "hidden"},
+        {Before::kPartsOwnFlagHidesIt, u"Shows each", "hidden"},
+        {Before::kMasterViewHidesIt, u"Paints each", "shown Red"},
+        {Before::kMasterViewHidesIt, u"Paints the part", "shown Blue"},
+        {Before::kMasterViewHidesIt, u"Shows the part", "shown"},
+        {Before::kMasterViewHidesIt, u"Hides the part", "hidden"},
+        {Before::kMasterViewHidesIt, u"Shows each", "shown"},
+        {Before::kShown, u"Paints each", "shown Red"},
+        {Before::kShown, u"Paints the part", "shown Blue"},
+        {Before::kShown, u"Shows the part", "shown"},
+        {Before::kShown, u"Hides the part", "hidden"},
+        {Before::kShown, u"Shows each", "shown"},
+        {Before::kMasterViewHidesWhatItHolds, u"Paints each", "shown Red"},
+        {Before::kMasterViewHidesWhatItHolds, u"Paints the part", "shown Blue"},
+        {Before::kMasterViewHidesWhatItHolds, u"Shows the part", "shown"},
+        {Before::kMasterViewHidesWhatItHolds, u"Hides the part", "hidden"},
+        {Before::kMasterViewHidesWhatItHolds, u"Shows each", "shown"},
+    };
+    const KVX::FilterOptions kWithWorkFeatures{
+        .pmiAndViews = true, .workPlanes = true, .workAxes = true, .workPoints = true};
+    for (const Before before : {Before::kPartsOwnFlagHidesIt, Before::kMasterViewHidesIt, Before::kShown,
+                                Before::kMasterViewHidesWhatItHolds}) {
+        const samples::PartBuilder& part = author(before);
+        for (const auto mode : {SourceGeometryOptionsEnum::kBreps, SourceGeometryOptionsEnum::kBrepsAndBodyMeshes}) {
+            const Graph graph = Produce(part, {.geometry = mode, .filter = kWithWorkFeatures});
+            for (const Row& row : rows) {
+                if (row.before != before) continue;
+                std::vector<std::string> members;
+                for (const std::string_view label : {"Solid1", "Skin", "note", "Datum", "Spindle", "Pivot"}) {
+                    // A callout that the part or the master view hides is not delivered.
+                    if (label != "note" || before == Before::kShown)
+                        members.push_back(fmt::format("{} {}", label, row.look));
+                }
+                EXPECT_EQ(MembersOf(graph, graph.Find<IView>(row.view)), members)
+                    << "mode " << static_cast<int>(mode) << ", part " << static_cast<int>(before) << ", view "
+                    << KVX::UTF8String(row.view).Str();
+            }
+        }
+    }
+}
+
+TEST_F(DesignViews, BothPartObjectsOfADocumentShowItsBodyAlike) {
+    const std::pair<bool, std::vector<std::string>> cases[] = {
+        {true, {"Solid1 hidden Red", "Solid1 hidden Red"}},
+        {false, {"Solid1 shown Red", "Solid1 shown Red"}},
+    };
+    for (const auto& [hiddenByItsFlag, members] : cases) {
+        auto& bolt = host_.NewPart(hiddenByItsFlag ? LR"(C:\work\Bolt.vkp)" : LR"(C:\work\Pin.vkp)").AddBox({1, 1, 4});
+        const auto whole = bolt.Document().GetComponent();
+        if (hiddenByItsFlag) whole->SetVisible(false);
+        if (!hiddenByItsFlag) samples::DesignViewBuilder(bolt, L"Master").Hide(whole);
+        samples::DesignViewBuilder(bolt, L"Painted").Colour(bolt.Body(0).Node(), samples::Colour(bolt, L"Red", {}));
+        auto& frame = host_.NewAssembly(hiddenByItsFlag ? LR"(C:\work\Frame.vka)" : LR"(C:\work\Rack.vka)")
+                          .Place(bolt)
+                          .Place(bolt);
+        frame.OverrideBody({frame.At(1)}, bolt.Body(0), samples::Box({1, 1, 2}));
+
+        const Graph graph =
+            Produce(frame, {.off = {&Options::SetExportOverrideBodyUnderAssembly}, .filter = kWithViews.filter});
+
+        std::vector<std::string> shown;
+        for (const auto* view : graph.All<IView>()) {
+            for (const std::string& member : MembersOf(graph, *view)) shown.push_back(member);
+        }
+        EXPECT_EQ(shown, members) << (hiddenByItsFlag ? "hidden by its flag" : "hidden by the master view");
     }
 }
 
