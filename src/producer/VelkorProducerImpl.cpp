@@ -13,6 +13,7 @@ namespace {
 void ClearRegistries() {
     ClearInstanceIds();
     ClearPathRegistry();
+    ClearMeshesBesideBodies();
     ClearDocumentLengthUnits();
     ClearComponentFileIds();
 }

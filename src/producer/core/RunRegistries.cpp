@@ -15,6 +15,7 @@ namespace {
 
 // By the hash of the whole path: its end alone is the same for every occurrence of a part or a sub-assembly.
 std::unordered_map<std::size_t, std::vector<PathEntry>> gPathRegistry;
+std::unordered_map<KVX::UTF8String, KVX::UTF8String> gMeshesBesideBodies;  // By the body's id.
 std::unordered_map<KVX::UTF8String, KVX::UTF8String> gComponentFileIds;
 std::vector<KVX::UnitTypeEnum> gDocumentLengthUnits;
 
@@ -67,6 +68,22 @@ bool IdSetEndsWith(const KVX::IdSet& whole, const KVX::IdSet& tail) {
 }
 
 void ClearPathRegistry() { gPathRegistry.clear(); }
+
+void RecordMeshBesideBody(const KVX::UTF8String& bodyId, const KVX::UTF8String& meshId) {
+    gMeshesBesideBodies.insert_or_assign(bodyId, meshId);
+}
+
+KVX::IdSet PathToMeshBeside(const KVX::IdSet& bodyPath) {
+    const KVX::UTF8String* meshId =
+        bodyPath.IsEmpty() ? nullptr : Lookup(gMeshesBesideBodies, bodyPath.At(bodyPath.Size() - 1));
+    if (meshId == nullptr) return {};
+    KVX::IdSet meshPath;
+    for (std::size_t i = 0; i + 1 < bodyPath.Size(); ++i) meshPath.AddWithoutUniquenessCheck(bodyPath.At(i));
+    meshPath.AddWithoutUniquenessCheck(*meshId);
+    return meshPath;
+}
+
+void ClearMeshesBesideBodies() { gMeshesBesideBodies.clear(); }
 
 void SetComponentFileId(const KVX::UTF8String& componentId, const KVX::UTF8String& fileId) {
     gComponentFileIds.insert_or_assign(componentId, fileId);

@@ -24,6 +24,13 @@ bool FindPathEntry(const KVX::IdSet& path, PathEntry& found);
 bool IdSetEndsWith(const KVX::IdSet& whole, const KVX::IdSet& tail);
 void ClearPathRegistry();
 
+/// The mesh that a body of an assembly has beside its B-rep, under an id of its own that the paths to the body do not
+/// name.
+void RecordMeshBesideBody(const KVX::UTF8String& bodyId, const KVX::UTF8String& meshId);
+/// `bodyPath` ending in that mesh's id in place of the body's; empty when the body has no such mesh.
+KVX::IdSet PathToMeshBeside(const KVX::IdSet& bodyPath);
+void ClearMeshesBesideBodies();
+
 /// The file object that was made for a component.
 void SetComponentFileId(const KVX::UTF8String& componentId, const KVX::UTF8String& fileId);
 bool FindComponentFileId(const KVX::UTF8String& componentId, KVX::UTF8String& fileId);

@@ -5,6 +5,7 @@
 #include "geometry/sketch/VelkorSketchExporter.h"
 #include "geometry/work/WorkFeatureNodes.h"
 #include "kvx/api/StringUtil.h"
+#include "producer/core/RunRegistries.h"
 #include "producer/core/SourceGeometry.h"
 #include "structure/assembly/BodyId.h"
 #include "structure/assembly/VelkorAssembly.h"
@@ -33,6 +34,7 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
         // Beside the body's B-rep, which keeps the body id, the mesh takes one of its own.
         recipe.id = ClaimUniqueId(bodyId);
         AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
+        if (recipe.id != bodyId) RecordMeshBesideBody(bodyId, recipe.id);
     }
     if (SourceGeometryIs3()) {
         // The body's styles reach these meshes through their polygons only.

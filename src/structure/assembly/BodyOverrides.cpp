@@ -3,6 +3,7 @@
 #include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "host/assembly/AMxDesignViewUtil.h"
+#include "host/assembly/AMxGrUtil.h"
 #include "host/assembly/AMxPathUtil.h"
 #include "host/assembly/RDxOccurrenceUtil.h"
 #include "host/assets/FWxRenderingStyle.h"
@@ -66,18 +67,19 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     const OverrideLook look = LookOf(occurrence, replaced);
     if (replacesBrep && isNew) CreateFeatureOverride(occurrence, body, replacedId, look);
     if (const PMxBodyNode* drawn = meshed ? BodyNodeOfOverrideBody(body) : nullptr) {
-        // Such a mesh is always shown; the override below hides what it replaces.
-        if (isNew) {
+        // The override below hides what the mesh replaces.
+        if (isNew)
             CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
-                             /*visible=*/true);
-        }
+                             look.visible);
         HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId);
     }
 }
 
 VelkorAssembly::OverrideLook VelkorAssembly::LookOf(const OverriddenOccurrence& occurrence, RSeRef<RDxNode> replaced) {
     OverrideLook look;
-    if (const IFxDesignViewUtil* views = FWxDesignViewManager::GetDesignViewUtilInterface()) {
+    // The replacement lies under this assembly and not under its occurrence, so it is hidden with the occurrence here.
+    look.visible = AMxGrUtil::IsVisible(occurrence.path);
+    if (const IFxDesignViewUtil* views = FWxDesignViewManager::GetDesignViewUtilInterface(); views && look.visible) {
         const RSeRef<FWxDesignView> view = isRoot_ ? ShownDesignView(document_) : RSeRef<FWxDesignView>{};
         look.visible = views->IsBodyVisible(document_, occurrence.overrider->GetPath(), replaced, view);
     }

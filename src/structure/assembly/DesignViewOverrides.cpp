@@ -104,18 +104,22 @@ void VelkorAssembly::ApplyToBody(RSeRef<UCxDesignViewOccModifier> modifier, cons
 }
 
 void VelkorAssembly::AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody) {
+    // The mesh beside a body's B-rep is named by a path of its own, and takes what the B-rep takes.
+    KVX::IdSet meshPath = PathToMeshBeside(path);
     if (const auto visibility = RSeRefCast<UCxDVOccVisibilityModifier>(modifier)) {
         if (ownBody != nullptr) {
             ownBody->SetVisible(visibility->IsVisible());
         } else {
-            visibilityMap_.insert_or_assign(std::move(path), visibility->IsVisible());
+            SetVisibility(std::move(path), visibility->IsVisible());
         }
+        if (!meshPath.IsEmpty()) SetVisibility(std::move(meshPath), visibility->IsVisible());
     } else if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier); color && color->GetRenderingStyle()) {
         KVX::IdSet styles = styles_->Add(color->GetRenderingStyle().GetTarget());
         if (ownBody != nullptr) {
-            ownBody->SetStyles(std::move(styles));
+            ownBody->SetStyles(styles);
         } else {
-            styleOverrides_.emplace_back(std::move(path), std::move(styles));
+            styleOverrides_.emplace_back(std::move(path), styles);
         }
+        if (!meshPath.IsEmpty()) styleOverrides_.emplace_back(std::move(meshPath), std::move(styles));
     }
 }

@@ -55,11 +55,15 @@ InstanceAppearance VelkorAssembly::ComputeInstanceAppearance(const RDxOccurrence
     InstanceAppearance appearance;
     appearance.visible = isRoot_ ? AMxGrUtil::IsVisible(last) : IsVisibleInScene(last);
     appearance.netVisible = AMxGrUtil::IsVisible(path);
-    if (FWxRenderingStyle* color = nullptr; TUxVlkUtils::GetInstanceColor(document_, last, color, isRoot_)) {
-        appearance.styles = styles_->Add(color);
-    }
+    appearance.styles = OwnStylesOf(path);
     appearance.netStyles = NetStylesOf(path);
     return appearance;
+}
+
+KVX::IdSet VelkorAssembly::OwnStylesOf(const RDxOccurrencePath& path) {
+    FWxRenderingStyle* color = nullptr;
+    TUxVlkUtils::GetInstanceColor(document_, RDxOccurrencePath::Span(path).last(1), color, isRoot_);
+    return styles_->Add(color);
 }
 
 KVX::IdSet VelkorAssembly::NetStylesOf(const RDxOccurrencePath& path) {
@@ -126,17 +130,35 @@ void VelkorAssembly::CollectTransformOverrides() {
 }
 
 void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId) {
-    if (PathEntry inner; FindPathEntry(path, inner)) {
+    PathEntry inner;
+    const bool replacedFurtherDown = FindPathEntry(path, inner);
+    if (replacedFurtherDown) {
         // A sub-assembly has replaced the body already, so its replacement is what must be hidden.
         KVX::IdSet remapped;
         for (std::size_t i = 0; i < path.Size() - inner.path.Size(); ++i) {
             remapped.AddWithoutUniquenessCheck(path.At(i));
         }
         remapped.AddWithUniquenessCheck(inner.value);
-        visibilityMap_[remapped] = false;
-        if (bool* visible = Lookup(visibilityMap_, path)) *visible = false;
-    } else {
-        visibilityMap_[path] = false;
+        HideEveryForm(remapped, bodyId, /*add=*/true);
     }
-    RegisterPathEntry(path, bodyId);
+    HideEveryForm(path, bodyId, /*add=*/!replacedFurtherDown);
+}
+
+void VelkorAssembly::HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add) {
+    for (const KVX::IdSet& form : {path, PathToMeshBeside(path)}) {
+        if (form.IsEmpty()) continue;
+        if (add) {
+            visibilityMap_[form] = false;
+        } else if (bool* visible = Lookup(visibilityMap_, form)) {
+            *visible = false;
+        }
+        RegisterPathEntry(form, bodyId);
+    }
+}
+
+void VelkorAssembly::SetVisibility(KVX::IdSet path, bool visible) {
+    // Along a path where an override body replaces it, a body stays hidden whatever a view says of it.
+    PathEntry replacement;
+    const bool replaced = FindPathEntry(path, replacement);
+    visibilityMap_.insert_or_assign(std::move(path), visible && !replaced);
 }

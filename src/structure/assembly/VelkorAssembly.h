@@ -131,12 +131,18 @@ private:
 
     // OccurrenceOverrides.cpp
     InstanceAppearance ComputeInstanceAppearance(const RDxOccurrencePath& path);
+    /// Of the colour that this assembly gives the occurrence at the end of `path`; empty when it gives none.
+    KVX::IdSet OwnStylesOf(const RDxOccurrencePath& path);
     KVX::IdSet NetStylesOf(const RDxOccurrencePath& path);
     std::optional<OverrideTarget> FindTarget(const RDxOccurrencePath& path) const;
     bool DeliversBody(const KVX::UTF8String& componentId, std::uint32_t number);
     void CollectOverrides();
     void CollectTransformOverrides();
     void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId);
+    /// Hides the body at the end of `path`, in every form that it is delivered in, where `bodyId` replaces it. Where
+    /// `add` is false, only what is there already is hidden.
+    void HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add);
+    void SetVisibility(KVX::IdSet path, bool visible);
 
     // DesignViewOverrides.cpp
     void ApplyDesignViewModifiers(FWxSceneDoc& document, RSeRef<FWxDesignView> view, const RDxOccurrencePath& prefix,

@@ -75,7 +75,11 @@ bool VelkorAssembly::WeldBeadsLieUnderAssembly() {
 
 void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, const OxGeMatrix3d& transform,
                                                    bool visible) {
-    const KVX::IdSet styles = styles_->Add(weldment.GetWeldRenderingStyle().GetTarget());
+    const KVX::IdSet weldStyles = styles_->Add(weldment.GetWeldRenderingStyle().GetTarget());
+    // The beads have no instance to carry their weld occurrence's colour, so they take it themselves, as they do its
+    // visibility.
+    const KVX::IdSet occurrenceStyles = OwnStylesOf(CurrentOccurrencePath());
+    const KVX::IdSet& styles = occurrenceStyles.IsEmpty() ? weldStyles : occurrenceStyles;
     for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
         if (bead->GetBody() == nullptr) continue;
         const KVX::UTF8String bodyId = ComposeBodyId(Id(), bead->GetId());

@@ -41,3 +41,10 @@ inline std::vector<std::string> OverridesOf(const Graph& graph) {
 /// The box "(0, 0, 0) to (1, 1, 1)" of every B-rep and mesh where the graph places it, once per occurrence and in the
 /// order of the children. No override is applied.
 std::vector<std::string> PlacedBoxes(const Graph& graph);
+
+/// What a consumer draws of the graph's B-reps, or of its meshes: "box colour" for each one that is drawn, where it is
+/// placed and in the order of the children. An instance on the way and the body itself each take the word of the
+/// outermost assembly that has one for it, and else their own; a body is drawn when all of them are shown and no
+/// feature override replaces it. Its colour is the word on the body, else that on the nearest instance above it, else
+/// the nearest instance's or the body's own.
+std::vector<std::string> DrawnBodies(const Graph& graph, bool meshes);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/ExtensionDataTypeIds.h"
@@ -199,6 +201,77 @@ TEST_F(BodyOverrides, AMeshHidesTheBodyOrTheInnerMeshThatItReplaces) {
     }
     const Graph graph = Produce(frame, {.geometry = kBrepsAndBodyMeshes, .on = {kUnderAssembly}});
     EXPECT_THAT(OverridesOf(graph, graph.Find<KVX::IAssembly>("Clamp")), ElementsAre("Plate:1/Solid1 hidden"));
+}
+
+TEST_F(BodyOverrides, OfReplacementsWithinReplacementsOnlyTheOutermostIsDrawnInEitherForm) {
+    auto& rig = host.NewAssembly(LR"(C:\work\Rig.vka)");
+    const Occurrence inner = clamp.Add(plate);
+    Cut(clamp, {inner}, 3);
+    const Occurrence middle = frame.Add(clamp);
+    Cut(frame, {middle, inner}, 2);
+    Cut(rig, {rig.Add(frame), middle, inner}, 1);
+
+    const Graph meshed = Produce(rig, {.geometry = kBodyMeshes, .on = {kUnderAssembly}});
+    const Graph both = Produce(rig, {.geometry = kBrepsAndBodyMeshes, .on = {kUnderAssembly}});
+
+    // The plate's own mesh stays, as no path names a mesh of a part.
+    EXPECT_THAT(DrawnBodies(meshed, /*meshes=*/true), ElementsAre("(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 2, 1)"));
+    EXPECT_EQ(DrawnBodies(both, /*meshes=*/true), DrawnBodies(meshed, /*meshes=*/true));
+    EXPECT_THAT(DrawnBodies(both, /*meshes=*/false), ElementsAre("(0, 0, 0) to (1, 2, 1)"));
+}
+
+TEST_F(BodyOverrides, AViewLeavesAReplacedBodyHiddenAndItsOtherWordsStand) {
+    const Occurrence inner = clamp.Add(plate);
+    Cut(clamp, {inner}, 3);
+    const Occurrence withinClamp = frame.Add(clamp);
+    const Occurrence cut = frame.Add(plate, Translation(10, 0, 0));
+    Cut(frame, {cut}, 3);
+    DesignViewBuilder(frame, L"Master")
+        .Show({{withinClamp, inner}, plate.Body(0).Node()})
+        .Show({{cut}, plate.Body(0).Node()})
+        .Colour({{cut}, plate.Body(0).Node()}, Red(frame));
+
+    for (const auto geometry : {kBodyMeshes, kBrepsAndBodyMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly}});
+        // Only B-reps carry the ids of a part's bodies.
+        const std::string body = geometry == kBodyMeshes ? "?" : "Solid1";
+        EXPECT_THAT(OverridesOf(graph), ElementsAre("Clamp:1/Plate:1/" + body + " hidden",
+                                                    "Plate:1/" + body + " hidden", "Plate:1/" + body + " red"));
+    }
+}
+
+TEST_F(BodyOverrides, TheReplacementInAHiddenOccurrenceIsHiddenInEitherFormAndEveryMode) {
+    const Occurrence cut = frame.Add(plate, Translation(10, 0, 0));
+    Cut(frame, {cut}, 3);
+    frame.Place(plate);
+    const struct {
+        const char* name;
+        std::function<void()> hide;
+    } hidings[] = {
+        {"by its own switch", [&] { cut->SetVisible(false); }},
+        {"by the assembly's view", [&] { DesignViewBuilder(frame, L"Master").Hide({{cut}}); }},
+    };
+    for (const auto& [name, hide] : hidings) {
+        hide();
+        for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
+            for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+                SCOPED_TRACE(testing::Message() << name << ", under the assembly " << on.size() << ", mode "
+                                                << static_cast<int>(geometry));
+                const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
+                // Only the plate that is shown is drawn.
+                if (geometry == kBreps || geometry == kBrepsAndBodyMeshes) {
+                    EXPECT_THAT(DrawnBodies(graph, /*meshes=*/false), ElementsAre("(0, 0, 0) to (4, 2, 1)"));
+                }
+                if (geometry == kFaceMeshes) {
+                    EXPECT_THAT(DrawnBodies(graph, /*meshes=*/true), SizeIs(6));
+                } else if (geometry != kBreps) {
+                    EXPECT_THAT(DrawnBodies(graph, /*meshes=*/true), ElementsAre("(0, 0, 0) to (4, 2, 1)"));
+                }
+            }
+        }
+        cut->SetVisible(true);
+    }
 }
 
 TEST_F(BodyOverrides, AViewFurtherOutReachesTheReplacementInASubAssembly) {

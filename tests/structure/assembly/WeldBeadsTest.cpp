@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ using enum SourceGeometryOptionsEnum;
 const Settings::Setter kAsParts = &Options::SetExportWeldBodyAsParts;
 
 /// A weldment of two beads, with one between them that failed to compute, placed in a frame.
-struct WeldBeads : testing::Test {
+struct Weldment {
     Host host;
     AssemblyBuilder& stand = host.NewAssembly(LR"(C:\work\Stand.vka)");
     AssemblyBuilder& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
@@ -27,6 +28,8 @@ struct WeldBeads : testing::Test {
     const BodyBuilder last = stand.AddWeldBead(Box({4, 1, 1}, {0, 5, 0}));
     const Occurrence placed = frame.Add(stand, Translation(10, 0, 0) * Rotation(90, {0, 0, 1}));
 };
+
+struct WeldBeads : testing::Test, Weldment {};
 
 TEST_F(WeldBeads, EachBeadIsDeliveredOnceAndInPlaceInEveryFormAndMode) {
     stand.Document().SetWeldRenderingStyle(Red(stand));
@@ -206,6 +209,79 @@ TEST_F(WeldBeads, TheRootsOwnBeadsTakeItsViewThemselves) {
     for (const auto* bead : graph.All<KVX::IBrep>()) {
         EXPECT_FALSE(bead->IsVisible());
         EXPECT_EQ(ColourOf(graph, bead->Styles()), "green");
+    }
+}
+
+TEST(WeldBeadsUnderTheAssembly, EachFormOfABeadIsDrawnAsTheViewsAndOverridesSayInEveryMode) {
+    // Where the frame places the two beads, and where the weldment has them itself.
+    const std::string first = "(9, 0, 0) to (10, 4, 1)";
+    const std::string last = "(4, 0, 0) to (5, 4, 1)";
+    const std::string ownFirst = "(0, 0, 0) to (4, 1, 1)";
+    const std::string ownLast = "(0, 5, 0) to (4, 6, 1)";
+    const struct {
+        const char* name;
+        /// Answers the root.
+        std::function<AssemblyBuilder&(Weldment&)> author;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {"the frame hides a bead",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.frame, L"Master").Hide({{w.placed, w.stand.Welds()}, w.last.Node()});
+             return w.frame;
+         },
+         {first}},
+        {"the frame colours a bead",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.frame, L"Master")
+                 .Colour({{w.placed, w.stand.Welds()}, w.first.Node()}, Green(w.frame));
+             return w.frame;
+         },
+         {first + " green", last}},
+        {"the frame shows the welds that the weldment hides",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.stand, L"Master").Hide({{w.stand.Welds()}});
+             DesignViewBuilder(w.frame, L"Master").Show({{w.placed, w.stand.Welds()}});
+             return w.frame;
+         },
+         {first, last}},
+        {"the weldment colours its welds",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.stand, L"Master").Colour({{w.stand.Welds()}}, Green(w.stand));
+             return w.frame;
+         },
+         {first + " green", last + " green"}},
+        {"the frame replaces a bead",
+         [](Weldment& w) -> AssemblyBuilder& {
+             w.frame.OverrideBody({w.placed, w.stand.Welds()}, w.first, Box({2, 1, 1}));
+             return w.frame;
+         },
+         {last, "(9, 0, 0) to (10, 2, 1)"}},
+        {"the weldment hides a bead of its own",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.stand, L"Master").Hide({{w.stand.Welds()}, w.last.Node()});
+             return w.stand;
+         },
+         {ownFirst}},
+        {"the weldment colours a bead of its own",
+         [](Weldment& w) -> AssemblyBuilder& {
+             DesignViewBuilder(w.stand, L"Master").Colour({{w.stand.Welds()}, w.first.Node()}, Green(w.stand));
+             return w.stand;
+         },
+         {ownFirst + " green", ownLast}},
+    };
+    for (const auto& expected : cases) {
+        Weldment weldment;
+        AssemblyBuilder& root = expected.author(weldment);
+        for (const auto geometry : {kBreps, kBodyMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message() << expected.name << ", mode " << static_cast<int>(geometry));
+            const Graph graph = Produce(root, {.geometry = geometry, .on = {kUnderAssembly}});
+            if (geometry != kBodyMeshes) {
+                EXPECT_EQ(DrawnBodies(graph, /*meshes=*/false), expected.drawn);
+            }
+            if (geometry != kBreps) {
+                EXPECT_EQ(DrawnBodies(graph, /*meshes=*/true), expected.drawn);
+            }
+        }
     }
 }
 
