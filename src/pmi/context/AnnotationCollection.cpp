@@ -9,6 +9,7 @@
 #include "host/scene/SMxSceneTagMap.h"
 #include "kvx/api/IndexedList.h"
 #include "pmi/context/Dependencies.h"
+#include "pmi/graphics/DrawnItems.h"
 #include "producer/core/Lookup.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/Units.h"
@@ -19,10 +20,6 @@ bool IsAnnotationNodeVisible(const FWxSceneDoc* document, RSeRef<UCx3DAnnotation
     return TUxVlkUtils::SceneNodeIsVisible(node) && node->Get3DAnnotation() &&
            TUxVlkUtils::IsEntityVisible(document, RDxPassiveOccPath(), node, TUxViewTypeEnum::kMasterView,
                                         /*isRootDocument=*/true);
-}
-
-void BringUpToDate(RSeRef<UCx3DAnnotationNode> node) {
-    if (!node->IsUpToDate()) node->Update();
 }
 
 bool IsAbsorbedDimension(RSeRef<DUx3DAnnotation> annotation) {
