@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <unordered_set>
 
 #include "geometry/style/ItemStyles.h"
@@ -16,16 +17,6 @@
 #include "structure/views/VelkorDesignViewSet.h"
 
 namespace {
-
-/// The composites around a node, from the inside out.
-std::vector<RSeRef<SMxSceneNode>> CompositesAround(RSeRef<UCx3DAnnotationNode> node) {
-    std::vector<RSeRef<SMxSceneNode>> composites;
-    for (auto owner = OwningAnnotationNode(node); owner && owner != node; owner = OwningAnnotationNode(node)) {
-        composites.push_back(owner);
-        node = owner;
-    }
-    return composites;
-}
 
 /// The lists within that of a composite that draw its members, each of which has a callout of its own. Those of a
 /// composite within it draw what that composite adds itself, and stay.
@@ -49,6 +40,7 @@ VelkorGraphicAnnotation::VelkorGraphicAnnotation(RSeRef<UCx3DAnnotationNode> nod
       label_(KindNameForType(node->Get3DAnnotation()->GetType())) {
     ReportToDesignViews();
     CollectGraphics();
+    ReportOtherLinesToDesignViews();
 }
 
 KVX::IsValueSpecifiedEnum VelkorGraphicAnnotation::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
@@ -70,39 +62,77 @@ bool VelkorGraphicAnnotation::AnnotationPlaneId(KVX::UTF8String& id) const {
     return context_->AnnotationPlaneId(node_, id, list ? list->GetNetXform() : OxGeMatrix3d::kIdentity);
 }
 
-void VelkorGraphicAnnotation::ReportToDesignViews() const {
-    const auto views = context_->DesignViews();
-    if (!views) return;
-
+KVX::IdSet VelkorGraphicAnnotation::IdPath() const {
     KVX::IdSet path = context_->BaseIdSet();
     path.AddWithUniquenessCheck(id_);
+    return path;
+}
+
+VelkorGraphicAnnotation::Nodes VelkorGraphicAnnotation::OwnNodes() const {
     // A design view changes a composite as a whole.
     const auto owner = OwningAnnotationNode(node_);
     const auto node = owner ? owner : node_;
-    views->ApplyNodeOverrides(node, path, CompositesAround(node));
+    Nodes nodes{node};
+    std::ranges::move(context_->NodesAround(node), std::back_inserter(nodes));
+    return nodes;
+}
+
+void VelkorGraphicAnnotation::ReportToDesignViews() const {
+    const auto views = context_->DesignViews();
+    if (!views) return;
+    const Nodes nodes = OwnNodes();
+    views->ApplyNodeOverrides(nodes.front(), IdPath(), std::span(nodes).subspan(1));
+}
+
+void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
+    const auto views = context_->DesignViews();
+    if (!views) return;
+    // The callout stands for these annotations as a whole only where the view leaves them as they are, so the word of
+    // a view that changes one of them goes to the elements drawn from it.
+    for (const OtherLines& lines : otherLines_) {
+        for (std::size_t index = lines.first; index < lines.end; ++index) {
+            KVX::IdSet path = IdPath();
+            path.AddWithUniquenessCheck(CalloutElementId(id_, index));
+            views->ApplyNodeOverrides(lines.nodes.front(), path, std::span(lines.nodes).subspan(1));
+        }
+    }
 }
 
 void VelkorGraphicAnnotation::CollectGraphics() {
     AddElementsOf(ClippedDisplayList(node_->GetDisplayList()));
-
-    if (const auto dimension = context_->NodeForAnnotation(context_->FindAbsorbedDimension(node_->Get3DAnnotation()))) {
-        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()));
-    }
-    AddElementsOfMembers(node_);
+    DrawnNodes drawn{node_};
+    AddElementsOfAbsorbedDimensions(node_, OwnNodes(), drawn);
+    AddElementsOfMembers(node_, drawn);
 }
 
-void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text) {
+void VelkorGraphicAnnotation::AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing,
+                                                              const Nodes& around, DrawnNodes& drawn) {
+    for (const auto& absorbed : context_->AbsorbedDimensions(absorbing->Get3DAnnotation())) {
+        const auto dimension = context_->NodeForAnnotation(absorbed);
+        if (!dimension || !context_->IsShown(dimension) || !drawn.insert(dimension).second) continue;
+        Nodes nodes{dimension};
+        nodes.insert(nodes.end(), around.begin(), around.end());
+        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()), {}, std::move(nodes));
+    }
+}
+
+void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text, DrawnNodes& drawn) {
     for (const auto& member : context_->GroupMembers(text)) {
+        // Nothing of a hidden member is drawn, nor of what stands within it.
+        if (!context_->IsShown(member) || !drawn.insert(member).second) continue;
+        Nodes nodes{member};
+        std::ranges::move(context_->NodesAround(member), std::back_inserter(nodes));
         if (RSeRefCast<UCx3daCompositeNode>(member)) {
             // Of a composite, only what it adds itself has no callout of its own.
             std::unordered_set<RSeRef<SMxDisplayList>> drawnByMembers;
             CollectMemberLists(member, drawnByMembers);
-            AddElementsOf(member->GetDisplayList(), drawnByMembers);
-        } else {
-            AddElementsOf(member->GetDisplayList());
-            // A text within the text has no callout either, nor has what stands within it.
-            AddElementsOfMembers(member);
+            AddElementsOf(member->GetDisplayList(), drawnByMembers, std::move(nodes));
+            continue;
         }
+        AddElementsOf(member->GetDisplayList(), {}, nodes);
+        AddElementsOfAbsorbedDimensions(member, nodes, drawn);
+        // A text within the text has no callout either, nor has what stands within it.
+        AddElementsOfMembers(member, drawn);
     }
 }
 
@@ -113,10 +143,15 @@ RSeRef<SMxDisplayList> VelkorGraphicAnnotation::ClippedDisplayList(RSeRef<SMxDis
 }
 
 void VelkorGraphicAnnotation::AddElementsOf(RSeRef<SMxDisplayList> list,
-                                            const std::unordered_set<RSeRef<SMxDisplayList>>& omitted) {
+                                            const std::unordered_set<RSeRef<SMxDisplayList>>& omitted,
+                                            Nodes standsFor) {
+    const std::size_t first = records_.size();
     std::vector<CalloutElementRecord> listRecords;
     for (const DrawnItem& drawn : DrawnItemsOf(list, omitted)) AddItemToCalloutElement(drawn, listRecords);
     std::ranges::move(listRecords, std::back_inserter(records_));
+    if (!standsFor.empty() && records_.size() > first) {
+        otherLines_.push_back({.first = first, .end = records_.size(), .nodes = std::move(standsFor)});
+    }
 }
 
 void VelkorGraphicAnnotation::AddItemToCalloutElement(const DrawnItem& drawn,
