@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
 #include "builders/Placements.h"
 #include "builders/SemanticAnnotations.h"
@@ -369,6 +370,37 @@ TEST_F(Callouts, ViewsListTheAnnotationsTheyChangeAndTheMembersOfAChangedComposi
     }
 
     EXPECT_THAT(hidden, ElementsAre("note1", "note2", "note4"));
+}
+
+TEST_F(Callouts, AViewsWordOnAnAnnotationDrawnInAnothersCalloutReachesTheElementsDrawnFromIt) {
+    const auto text = At(Add<UCx3daTextNode>(), 1);
+    const auto within = At(Add(DUx3daType::kNote, text.Node()), 2);
+    At(Add(DUx3daType::kWeldSymbol, Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node()).Node()), 3);
+    const auto dimension = AbsorbedDimension(5);
+    At(Add(), 4).On(dimension);
+    const auto red = samples::Colour(part_, L"Red", kRed);
+    samples::DesignViewBuilder(part_, L"Within").Hide(within.Annotation()).Colour(dimension.Annotation(), red);
+    samples::DesignViewBuilder(part_, L"Text").Colour(text.Annotation(), red);
+    samples::DesignViewBuilder(part_, L"Bare").Hide(text.Annotation()).Activate();
+
+    const Graph graph = Produce(part_, WithPmi());
+    std::vector<Names> members;
+    for (const auto* view : graph.All<KVX::IView>()) {
+        Names& listed = members.emplace_back();
+        for (std::size_t i = 0; i < view->MemberCount(); ++i) {
+            std::string path;
+            for (const auto& id : view->Member(i)) path += (path.empty() ? "" : " ") + Local(id);
+            listed.push_back(path + (view->IsMemberVisible(i) ? "" : " hidden") +
+                             (view->MemberStyles(i).Size() > 0 ? " red" : ""));
+        }
+    }
+
+    EXPECT_THAT(Heights(graph),
+                ElementsAre(Pair("weld symbol1", std::vector<double>{3}), Pair("note2", std::vector<double>{1, 2}),
+                            Pair("note3", std::vector<double>{4, 5})));
+    EXPECT_THAT(members, ElementsAre(ElementsAre(R"(note2 note2\El1 hidden)", R"(note3 note3\El1 red)"),
+                                     ElementsAre("weld symbol1 red", "note2 red", R"(note2 note2\El1 red)"),
+                                     ElementsAre("weld symbol1 hidden", "note2 hidden", R"(note2 note2\El1 hidden)")));
 }
 
 TEST_F(Callouts, EveryRequestMakesANewElementAlsoAfterThePartHasGone) {
