@@ -1,5 +1,6 @@
 #include "pmi/context/AnnotationCollection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "export_kit/TUxVisibility.h"
@@ -9,21 +10,11 @@
 #include "host/scene/SMxSceneTagMap.h"
 #include "kvx/api/IndexedList.h"
 #include "pmi/context/Dependencies.h"
-#include "producer/core/Lookup.h"
+#include "pmi/graphics/DrawnItems.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/Units.h"
 
 namespace {
-
-bool IsAnnotationNodeVisible(const FWxSceneDoc* document, RSeRef<UCx3DAnnotationNode> node) {
-    return TUxVlkUtils::SceneNodeIsVisible(node) && node->Get3DAnnotation() &&
-           TUxVlkUtils::IsEntityVisible(document, RDxPassiveOccPath(), node, TUxViewTypeEnum::kMasterView,
-                                        /*isRootDocument=*/true);
-}
-
-void BringUpToDate(RSeRef<UCx3DAnnotationNode> node) {
-    if (!node->IsUpToDate()) node->Update();
-}
 
 bool IsAbsorbedDimension(RSeRef<DUx3DAnnotation> annotation) {
     const auto dimension = RSeRefCast<DUx3DDimension>(annotation);
@@ -34,6 +25,12 @@ bool IsAbsorbedDimension(RSeRef<DUx3DAnnotation> annotation) {
 
 bool PartHas3daViewNode(const FWxSceneDoc* document) {
     return UCx3daFrameworkUtility::Get3daViewNode(document).HasTarget();
+}
+
+bool IsAnnotationNodeVisible(const FWxSceneDoc* document, RSeRef<UCx3DAnnotationNode> node) {
+    return TUxVlkUtils::SceneNodeIsVisible(node) && node->Get3DAnnotation() &&
+           TUxVlkUtils::IsEntityVisible(document, RDxPassiveOccPath(), node, TUxViewTypeEnum::kMasterView,
+                                        /*isRootDocument=*/true);
 }
 
 AnnotationCollection::AnnotationCollection(const FWxSceneDoc* document) {
@@ -60,6 +57,12 @@ std::span<const AnnotationCollection::Node> AnnotationCollection::GroupMembers(N
 
 AnnotationCollection::Annotation AnnotationCollection::FindAbsorbedDimension(Annotation annotation) const {
     return ValueOrDefault(absorbedDimensions_, annotation);
+}
+
+std::span<const AnnotationCollection::Annotation> AnnotationCollection::AbsorbedDimensions(
+    Annotation annotation) const {
+    const std::vector<Annotation>* dimensions = Lookup(allAbsorbedDimensions_, annotation);
+    return dimensions != nullptr ? *dimensions : std::span<const Annotation>();
 }
 
 AnnotationCollection::Annotation AnnotationCollection::FindAnchorAnnotation(Annotation annotation) const {
@@ -94,6 +97,7 @@ void AnnotationCollection::GroupTextMembers(Node textNode) {
         // A composite keeps its place in the text, but its members have callouts of their own.
         group.push_back(member);
         absorbed_.insert(member->Get3DAnnotation());
+        textsAround_.try_emplace(member, textNode);
     }
     groups_.try_emplace(textNode, std::move(group));
 }
@@ -133,6 +137,8 @@ void AnnotationCollection::CollectAnchorLinks(RSeRef<DUx3daAnnoPoint> point, Ann
         if (IsAbsorbedDimension(other)) {
             absorbed_.insert(other);
             absorbedDimensions_.insert_or_assign(annotation, other);
+            std::vector<Annotation>& all = allAbsorbedDimensions_[annotation];
+            if (std::ranges::find(all, other) == all.end()) all.push_back(other);
             return;
         }
         anchorAnnotations_.insert_or_assign(annotation, other);

@@ -9,11 +9,15 @@
 #include "host/annotation/UCx3DAnnotationNode.h"
 #include "kvx/api/IndexedMap.h"
 #include "kvx/api/UnitTypeEnum.h"
+#include "producer/core/Lookup.h"
 
 class FWxSceneDoc;
 
 /// Whether the document has ever been annotated.
 bool PartHas3daViewNode(const FWxSceneDoc* document);
+
+/// Whether the document shows the node's annotation, as the master view has it.
+bool IsAnnotationNodeVisible(const FWxSceneDoc* document, RSeRef<UCx3DAnnotationNode> node);
 
 /// The annotations of one part as the document shows them at one moment: which there are, which are drawn as a part of
 /// another, and in which order the rest become callouts. Its lookups answer empty for what it does not know.
@@ -39,8 +43,15 @@ public:
     /// The nodes that stand within a text, in order.
     std::span<const Node> GroupMembers(Node textNode) const;
 
-    /// The dimension that is drawn as a part of the annotation, and has no callout of its own.
+    /// The text that the node stands within; empty for a node that stands within none.
+    Node TextAround(Node member) const { return ValueOrDefault(textsAround_, member); }
+
+    /// The dimension that is drawn as a part of the annotation, and has no callout of its own; of several, the one
+    /// that the annotation's last anchor reaches.
     Annotation FindAbsorbedDimension(Annotation annotation) const;
+
+    /// All those dimensions, each once, in the order in which the annotation's anchors reach them.
+    std::span<const Annotation> AbsorbedDimensions(Annotation annotation) const;
 
     /// The annotation that this one is attached to.
     Annotation FindAnchorAnnotation(Annotation annotation) const;
@@ -63,7 +74,9 @@ private:
     KVX::IndexedMap<Annotation, Node> nodes_;
     std::unordered_map<Node, std::vector<Node>> groups_;
     std::unordered_set<Annotation> absorbed_;
+    std::unordered_map<Node, Node> textsAround_;
     std::unordered_map<Annotation, Annotation> absorbedDimensions_;
+    std::unordered_map<Annotation, std::vector<Annotation>> allAbsorbedDimensions_;
     std::unordered_map<Annotation, Annotation> anchorAnnotations_;
     KVX::UnitTypeEnum dimensionLengthUnit_ = KVX::UnitTypeEnum::kNone;
 };

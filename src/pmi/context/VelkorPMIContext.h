@@ -86,8 +86,15 @@ public:
     Node NodeForAnnotation(Annotation annotation) const { return collection_.NodeForAnnotation(annotation); }
     std::span<const Node> GroupMembers(Node textNode) const { return collection_.GroupMembers(textNode); }
     Annotation FindAbsorbedDimension(Annotation of) const { return collection_.FindAbsorbedDimension(of); }
+    std::span<const Annotation> AbsorbedDimensions(Annotation of) const { return collection_.AbsorbedDimensions(of); }
     Annotation FindAnchorAnnotation(Annotation of) const { return collection_.FindAnchorAnnotation(of); }
     KVX::UnitTypeEnum DimensionLengthUnit() const { return collection_.DimensionLengthUnit(); }
+
+    /// Hidden annotations are drawn nowhere, also not in the callout of another.
+    bool IsShown(Node node) const { return IsAnnotationNodeVisible(document_, node); }
+
+    /// The composites and texts that the node stands within, from the inside out.
+    std::vector<RSeRef<SMxSceneNode>> NodesAround(Node node) const;
 
     std::span<const KVX::UTF8String> SemanticTargets(Annotation of) const { return targets_.SemanticTargets(of); }
     bool FindIdByName(const std::wstring& name, KVX::UTF8String& id) const { return targets_.FindIdByName(name, id); }

@@ -41,6 +41,10 @@ void CollectDisplayListItems(const SMxDisplayList& list, const OxGeMatrix3d& par
 
 }  // namespace
 
+void BringUpToDate(RSeRef<UCx3DAnnotationNode> node) {
+    if (!node->IsUpToDate()) node->Update();
+}
+
 std::vector<DrawnItem> DrawnItemsOf(RSeRef<SMxDisplayList> list,
                                     const std::unordered_set<RSeRef<SMxDisplayList>>& omitted) {
     std::vector<DrawnItem> items;

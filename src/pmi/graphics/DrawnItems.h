@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/annotation/UCx3DAnnotationNode.h"
 #include "host/geometry/OxGeMatrix3d.h"
 #include "host/scene/SMx3DAAlwaysReadablePrimAttr.h"
 #include "host/scene/SMxDisplayList.h"
@@ -17,6 +18,9 @@ struct DrawnItem {
     RSeRef<SMxDisplayListItem> item;
     std::shared_ptr<const OxGeMatrix3d> transform;
 };
+
+/// Has the host redraw a node that it reports out of date, so that its display list shows the annotation as it is.
+void BringUpToDate(RSeRef<UCx3DAnnotationNode> node);
 
 /// What the list and the lists nested in it draw, in order, but for the nested lists in `omitted` and all they hold;
 /// nothing for an empty handle.

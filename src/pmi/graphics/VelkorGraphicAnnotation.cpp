@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <unordered_set>
 
 #include "geometry/style/ItemStyles.h"
@@ -39,6 +40,7 @@ VelkorGraphicAnnotation::VelkorGraphicAnnotation(RSeRef<UCx3DAnnotationNode> nod
       label_(KindNameForType(node->Get3DAnnotation()->GetType())) {
     ReportToDesignViews();
     CollectGraphics();
+    ReportOtherLinesToDesignViews();
 }
 
 KVX::IsValueSpecifiedEnum VelkorGraphicAnnotation::ExtensionDataByTypeId(const KVX::UTF8String& typeId,
@@ -60,38 +62,77 @@ bool VelkorGraphicAnnotation::AnnotationPlaneId(KVX::UTF8String& id) const {
     return context_->AnnotationPlaneId(node_, id, list ? list->GetNetXform() : OxGeMatrix3d::kIdentity);
 }
 
+KVX::IdSet VelkorGraphicAnnotation::IdPath() const {
+    KVX::IdSet path = context_->BaseIdSet();
+    path.AddWithUniquenessCheck(id_);
+    return path;
+}
+
+VelkorGraphicAnnotation::Nodes VelkorGraphicAnnotation::OwnNodes() const {
+    // A design view changes a composite as a whole.
+    const auto owner = OwningAnnotationNode(node_);
+    const auto node = owner ? owner : node_;
+    Nodes nodes{node};
+    std::ranges::move(context_->NodesAround(node), std::back_inserter(nodes));
+    return nodes;
+}
+
 void VelkorGraphicAnnotation::ReportToDesignViews() const {
     const auto views = context_->DesignViews();
     if (!views) return;
+    // The view's word on the composites and texts around the node reaches it through the scene, as the host draws it.
+    views->ApplyNodeOverrides(OwnNodes().front(), IdPath());
+}
 
-    KVX::IdSet path = context_->BaseIdSet();
-    path.AddWithUniquenessCheck(id_);
-    // A design view changes a composite as a whole; the composites and texts around it hold it as the part does.
-    const auto owner = OwningAnnotationNode(node_);
-    views->ApplyNodeOverrides(owner ? owner : node_, path);
+void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
+    const auto views = context_->DesignViews();
+    if (!views) return;
+    // The callout stands for these annotations as a whole only where the view leaves them as they are, so the word of
+    // a view that changes one of them goes to the elements drawn from it.
+    for (const OtherLines& lines : otherLines_) {
+        for (std::size_t index = lines.first; index < lines.end; ++index) {
+            KVX::IdSet path = IdPath();
+            path.AddWithUniquenessCheck(CalloutElementId(id_, index));
+            views->ApplyNodeOverrides(lines.nodes.front(), path);
+        }
+    }
 }
 
 void VelkorGraphicAnnotation::CollectGraphics() {
     AddElementsOf(ClippedDisplayList(node_->GetDisplayList()));
-
-    if (const auto dimension = context_->NodeForAnnotation(context_->FindAbsorbedDimension(node_->Get3DAnnotation()))) {
-        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()));
-    }
-    AddElementsOfMembers(node_);
+    DrawnNodes drawn{node_};
+    AddElementsOfAbsorbedDimensions(node_, OwnNodes(), drawn);
+    AddElementsOfMembers(node_, drawn);
 }
 
-void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text) {
+void VelkorGraphicAnnotation::AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing,
+                                                              const Nodes& around, DrawnNodes& drawn) {
+    for (const auto& absorbed : context_->AbsorbedDimensions(absorbing->Get3DAnnotation())) {
+        const auto dimension = context_->NodeForAnnotation(absorbed);
+        if (!dimension || !context_->IsShown(dimension) || !drawn.insert(dimension).second) continue;
+        Nodes nodes{dimension};
+        nodes.insert(nodes.end(), around.begin(), around.end());
+        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()), {}, std::move(nodes));
+    }
+}
+
+void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text, DrawnNodes& drawn) {
     for (const auto& member : context_->GroupMembers(text)) {
+        // Nothing of a hidden member is drawn, nor of what stands within it.
+        if (!context_->IsShown(member) || !drawn.insert(member).second) continue;
+        Nodes nodes{member};
+        std::ranges::move(context_->NodesAround(member), std::back_inserter(nodes));
         if (RSeRefCast<UCx3daCompositeNode>(member)) {
             // Of a composite, only what it adds itself has no callout of its own.
             std::unordered_set<RSeRef<SMxDisplayList>> drawnByMembers;
             CollectMemberLists(member, drawnByMembers);
-            AddElementsOf(member->GetDisplayList(), drawnByMembers);
-        } else {
-            AddElementsOf(member->GetDisplayList());
-            // A text within the text has no callout either, nor has what stands within it.
-            AddElementsOfMembers(member);
+            AddElementsOf(member->GetDisplayList(), drawnByMembers, std::move(nodes));
+            continue;
         }
+        AddElementsOf(member->GetDisplayList(), {}, nodes);
+        AddElementsOfAbsorbedDimensions(member, nodes, drawn);
+        // A text within the text has no callout either, nor has what stands within it.
+        AddElementsOfMembers(member, drawn);
     }
 }
 
@@ -102,10 +143,15 @@ RSeRef<SMxDisplayList> VelkorGraphicAnnotation::ClippedDisplayList(RSeRef<SMxDis
 }
 
 void VelkorGraphicAnnotation::AddElementsOf(RSeRef<SMxDisplayList> list,
-                                            const std::unordered_set<RSeRef<SMxDisplayList>>& omitted) {
+                                            const std::unordered_set<RSeRef<SMxDisplayList>>& omitted,
+                                            Nodes standsFor) {
+    const std::size_t first = records_.size();
     std::vector<CalloutElementRecord> listRecords;
     for (const DrawnItem& drawn : DrawnItemsOf(list, omitted)) AddItemToCalloutElement(drawn, listRecords);
     std::ranges::move(listRecords, std::back_inserter(records_));
+    if (!standsFor.empty() && records_.size() > first) {
+        otherLines_.push_back({.first = first, .end = records_.size(), .nodes = std::move(standsFor)});
+    }
 }
 
 void VelkorGraphicAnnotation::AddItemToCalloutElement(const DrawnItem& drawn,

@@ -10,6 +10,7 @@
 #include "host/annotation/UCx3DAnnotationNode.h"
 #include "kvx/api/ChildId.h"
 #include "kvx/api/ExtensionDataContent.h"
+#include "kvx/api/IdSet.h"
 #include "kvx/api/IsValueSpecifiedEnum.h"
 #include "pmi/graphics/CalloutElementRecord.h"
 
@@ -56,11 +57,28 @@ public:
     bool AnnotationPlaneId(KVX::UTF8String& id) const;
 
 private:
+    using Nodes = std::vector<RSeRef<SMxSceneNode>>;
+    using DrawnNodes = std::unordered_set<RSeRef<UCx3DAnnotationNode>>;
+
+    /// Elements drawn from the list of another annotation than that of the callout.
+    struct OtherLines {
+        std::size_t first;
+        std::size_t end;
+        /// The node of that annotation and those whose word in a design view reaches it, from the inside out.
+        Nodes nodes;
+    };
+
+    KVX::IdSet IdPath() const;
+    /// The node by which the design views know the callout, and those around it.
+    Nodes OwnNodes() const;
     void ReportToDesignViews() const;
+    void ReportOtherLinesToDesignViews() const;
     void CollectGraphics();
     RSeRef<SMxDisplayList> ClippedDisplayList(RSeRef<SMxDisplayList> list);
-    void AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text);
-    void AddElementsOf(RSeRef<SMxDisplayList> list, const std::unordered_set<RSeRef<SMxDisplayList>>& omitted = {});
+    void AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing, const Nodes& around, DrawnNodes& drawn);
+    void AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text, DrawnNodes& drawn);
+    void AddElementsOf(RSeRef<SMxDisplayList> list, const std::unordered_set<RSeRef<SMxDisplayList>>& omitted = {},
+                       Nodes standsFor = {});
     void AddItemToCalloutElement(const DrawnItem& drawn, std::vector<CalloutElementRecord>& listRecords);
 
     RSeRef<UCx3DAnnotationNode> node_;
@@ -69,4 +87,5 @@ private:
     KVX::UTF16String label_;
     std::vector<std::unique_ptr<SMxDisplayList>> clippedLists_;  // They own some of the records' items.
     std::vector<CalloutElementRecord> records_;
+    std::vector<OtherLines> otherLines_;
 };

@@ -108,6 +108,8 @@ bool ExportAnnotationMarkups(FWxSceneDoc* document, PMIExtensionData::PMIMarkupE
     for (const auto& child : view->GetChildren()) {
         const auto node = RSeRefCast<UCx3DAnnotationNode>(child);
         if (!node) continue;
+        // As the callouts draw it, whatever runs came before; a composite here has no callout, and is drawn as it was.
+        if (!RSeRefCast<UCx3daCompositeNode>(node)) BringUpToDate(node);
         Markup markup(AddressKey(node->Get3DAnnotation().GetTarget()), ClassifyAnnotationNode(node),
                       TUxVlkUtils::SceneNodeIsVisible(node));
         if (!AddDisplayListMarkups(document, markup, node->GetDisplayList())) return false;

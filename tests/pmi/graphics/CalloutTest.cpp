@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
 #include "builders/Placements.h"
+#include "builders/SemanticAnnotations.h"
 #include "host/document/FWxDesignViewManager.h"
 #include "host/scene/SMxDisplayListShapes.h"
 #include "host/scene/SMxDisplayListText.h"
@@ -28,6 +30,7 @@ using KVX::IAnnotationCalloutElement;
 using samples::Rotation;
 using samples::Translation;
 using ::testing::ElementsAre;
+using ::testing::Pair;
 using Points = std::vector<OxGePoint3d>;
 
 constexpr OxGeVector3d kX{1, 0, 0};
@@ -64,6 +67,31 @@ protected:
 
     RSeRef<RDxPlane> Plane(const OxGePoint3d& origin) {
         return part_.Document().NewNode<RDxPlane>(OxGePlane(origin, kY, kZ));
+    }
+
+    /// For each callout, the height of each of its lines, element after element.
+    static std::vector<std::pair<std::string, std::vector<double>>> Heights(const Graph& graph) {
+        std::vector<std::pair<std::string, std::vector<double>>> heights;
+        for (const auto* callout : graph.All<IAnnotationCallout>()) {
+            auto& lines = heights.emplace_back(Local(callout->Id()), std::vector<double>()).second;
+            for (const auto* element : graph.Children(*callout)) {
+                for (const auto* curve : graph.Children(*element)) {
+                    const auto* read = dynamic_cast<const KVX::ICurve*>(curve);
+                    if (read != nullptr) lines.push_back(DefiningPoints(*read->CurveData()).at(0).z);
+                }
+            }
+        }
+        return heights;
+    }
+
+    /// A line at that height, which touches no other.
+    static samples::AnnotationBuilder At(const samples::AnnotationBuilder& annotation, double height) {
+        annotation.Draw().Line({0, 0, height}, {1, 0, height});
+        return annotation;
+    }
+
+    samples::AnnotationBuilder AbsorbedDimension(double height) {
+        return At(samples::AddDiameterDimension(part_, 1).Absorbed(), height);
     }
 
     static std::string PlaneOf(IAnnotationCallout& callout) {
@@ -218,6 +246,35 @@ TEST_F(Callouts, ACompositeWithinThatCompositeIsDrawnAsRedrawnTooButOneAtTheTopO
     EXPECT_THAT(inMarkup, ElementsAre(Points{{0, 0, 3}, {1, 0, 3}}));
 }
 
+TEST_F(Callouts, EachShownAbsorbedDimensionIsDrawnOnceWhereTheAnnotationThatAbsorbsItIs) {
+    // Two frames, each on a dimension of the front face and one of the top face, in either order.
+    At(samples::AddFrame(part_), 0).On(AbsorbedDimension(1)).On(AbsorbedDimension(2));
+    const auto front = AbsorbedDimension(21);
+    At(samples::AddFrame(part_), 20).On(AbsorbedDimension(22)).On(front);
+    // What a note within a text absorbs goes where the note's lines go.
+    const auto text = At(Add<UCx3daTextNode>(), 3);
+    At(Add(DUx3daType::kNote, text.Node()), 4).On(AbsorbedDimension(5));
+    // A hidden annotation is drawn in no callout, nor is what stands within it.
+    At(Add(), 6).On(AbsorbedDimension(7).Hide());
+    At(Add(DUx3daType::kNote, text.Node()), 8).Hide();
+    const auto hiddenText = At(Add<UCx3daTextNode>(DUx3daType::kNote, text.Node()), 9).Hide();
+    At(Add(DUx3daType::kNote, hiddenText.Node()), 10);
+    At(Add(), 11).On(AbsorbedDimension(12)).On(AbsorbedDimension(13).Hide()).On(AbsorbedDimension(14));
+
+    const Graph graph = Produce(part_, WithPmi());
+    std::vector<std::string> hiddenInMarkup;
+    for (const auto& markup : DataOf(graph.Root<KVX::IPart>(), kPMIMarkupExtensionDataTypeId)["markups"].Items()) {
+        if (!markup["visible"].AsBool()) hiddenInMarkup.push_back(markup["items"][0]["points"][0][2].Text().Str());
+    }
+
+    using Lines = std::vector<double>;
+    EXPECT_THAT(Heights(graph),
+                ElementsAre(Pair("general tolerance1", Lines{0, 1, 2}), Pair("general tolerance2", Lines{20, 22, 21}),
+                            Pair("note2", Lines{3, 4, 5}), Pair("note3", Lines{6}), Pair("note4", Lines{11, 12, 14})));
+    // The markup marks the lines of the hidden ones.
+    EXPECT_THAT(hiddenInMarkup, ElementsAre("7", "13"));
+}
+
 TEST_F(Callouts, AMemberOfACompositeThatIsNeverBroughtUpToDateStaysInTheCompositesOldList) {
     const auto top = Add<UCx3daCompositeNode>();
     top.Draw().Transform(Translation(0, 0, 10));
@@ -313,6 +370,37 @@ TEST_F(Callouts, ViewsListTheAnnotationsTheyChangeAndTheMembersOfAChangedComposi
     }
 
     EXPECT_THAT(hidden, ElementsAre("note1", "note2", "note4"));
+}
+
+TEST_F(Callouts, AViewsWordOnAnAnnotationDrawnInAnothersCalloutReachesTheElementsDrawnFromIt) {
+    const auto text = At(Add<UCx3daTextNode>(), 1);
+    const auto within = At(Add(DUx3daType::kNote, text.Node()), 2);
+    At(Add(DUx3daType::kWeldSymbol, Add<UCx3daCompositeNode>(DUx3daType::kNote, text.Node()).Node()), 3);
+    const auto dimension = AbsorbedDimension(5);
+    At(Add(), 4).On(dimension);
+    const auto red = samples::Colour(part_, L"Red", kRed);
+    samples::DesignViewBuilder(part_, L"Within").Hide(within.Annotation()).Colour(dimension.Annotation(), red);
+    samples::DesignViewBuilder(part_, L"Text").Colour(text.Annotation(), red);
+    samples::DesignViewBuilder(part_, L"Bare").Hide(text.Annotation()).Activate();
+
+    const Graph graph = Produce(part_, WithPmi());
+    std::vector<Names> members;
+    for (const auto* view : graph.All<KVX::IView>()) {
+        Names& listed = members.emplace_back();
+        for (std::size_t i = 0; i < view->MemberCount(); ++i) {
+            std::string path;
+            for (const auto& id : view->Member(i)) path += (path.empty() ? "" : " ") + Local(id);
+            listed.push_back(path + (view->IsMemberVisible(i) ? "" : " hidden") +
+                             (view->MemberStyles(i).Size() > 0 ? " red" : ""));
+        }
+    }
+
+    EXPECT_THAT(Heights(graph),
+                ElementsAre(Pair("weld symbol1", std::vector<double>{3}), Pair("note2", std::vector<double>{1, 2}),
+                            Pair("note3", std::vector<double>{4, 5})));
+    EXPECT_THAT(members, ElementsAre(ElementsAre(R"(note2 note2\El1 hidden)", R"(note3 note3\El1 red)"),
+                                     ElementsAre("weld symbol1 red", "note2 red", R"(note2 note2\El1 red)"),
+                                     ElementsAre("weld symbol1 hidden", "note2 hidden", R"(note2 note2\El1 hidden)")));
 }
 
 TEST_F(Callouts, EveryRequestMakesANewElementAlsoAfterThePartHasGone) {

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <numbers>
 #include <set>
 #include <string>
@@ -25,6 +26,16 @@ class Markup : public AnnotatedPart {
 protected:
     /// Markup does not need PMI to be switched on.
     Json Data() { return DataOf(Produce(part_).Root<KVX::IPart>(), kPMIMarkupExtensionDataTypeId); }
+
+    /// The height of each line, markup after markup.
+    static std::vector<double> Heights(samples::PartBuilder& part, const Settings& settings) {
+        std::vector<double> heights;
+        const Json data = DataOf(Produce(part, settings).Root<KVX::IPart>(), kPMIMarkupExtensionDataTypeId);
+        for (const Json& markup : data["markups"].Items()) {
+            for (const Json& item : markup["items"].Items()) heights.push_back(PointsOf(item["points"]).at(0).z);
+        }
+        return heights;
+    }
 
     std::vector<Json> Items() { return Data()["markups"][0]["items"].Items(); }
 };
@@ -118,6 +129,38 @@ TEST_F(Markup, ATextHasItsFontItsSizeAndItsPlace) {
     EXPECT_EQ(PointOf(empty["normal"]), OxGePoint3d(0, -1, 0));
     EXPECT_EQ(empty["width"].AsDouble(), 0);
     EXPECT_EQ(empty["height"].AsDouble(), 0);
+}
+
+TEST_F(Markup, DrawsEachNodeAsTheHostHasRedrawnItWhateverTheSwitchAndTheRunsBefore) {
+    const Settings off;
+    const Settings on = WithPmi();
+    const Settings structure{.filter = {.pmiAndViews = true, .structureOnly = true}};
+    const auto redrawn = [](const samples::AnnotationBuilder& annotation, double height) {
+        annotation.Draw().Line({0, 0, height}, {1, 0, height});
+        annotation.Redraw().Line({0, 0, height + 1}, {1, 0, height + 1});
+    };
+    const auto author = [&](samples::PartBuilder& part) {
+        // A composite at the top of the view is drawn from the list it had, in every run.
+        const auto composite = samples::AddAnnotation<UCx3daCompositeNode>(part);
+        composite.Draw().Line({0, 0, 10}, {1, 0, 10});
+        redrawn(samples::AddAnnotation(part, DUx3daType::kWeldSymbol, composite.Node()), 20);
+        composite.Redraw().Line({0, 0, 12}, {1, 0, 12});
+        redrawn(samples::AddAnnotation(part), 0);
+        const auto text = samples::AddAnnotation<UCx3daTextNode>(part);
+        redrawn(text, 2);
+        redrawn(samples::AddAnnotation(part, DUx3daType::kNote, text.Node()), 4);
+    };
+    const std::vector<double> expected{10, 20, 1, 3};
+
+    int documents = 0;
+    for (const auto& runs : {std::vector{off, on, off}, {structure, off}, {on, off}}) {
+        // Each sequence begins with a document that the host has not redrawn yet.
+        auto& part = host_.NewPart(LR"(C:\work\Redrawn)" + std::to_wstring(++documents) + L".vkp").AddBox({1, 1, 1});
+        author(part);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            EXPECT_EQ(Heights(part, runs[run]), expected) << "document " << documents << ", run " << run;
+        }
+    }
 }
 
 TEST_F(Markup, ATextWithoutAStyleFailsItWhereverTheTextStands) {
