@@ -97,7 +97,6 @@ void AnnotationCollection::GroupTextMembers(Node textNode) {
         // A composite keeps its place in the text, but its members have callouts of their own.
         group.push_back(member);
         absorbed_.insert(member->Get3DAnnotation());
-        textsAround_.try_emplace(member, textNode);
     }
     groups_.try_emplace(textNode, std::move(group));
 }

@@ -43,9 +43,6 @@ public:
     /// The nodes that stand within a text, in order.
     std::span<const Node> GroupMembers(Node textNode) const;
 
-    /// The text that the node stands within; empty for a node that stands within none.
-    Node TextAround(Node member) const { return ValueOrDefault(textsAround_, member); }
-
     /// The dimension that is drawn as a part of the annotation, and has no callout of its own; of several, the one
     /// that the annotation's last anchor reaches.
     Annotation FindAbsorbedDimension(Annotation annotation) const;
@@ -74,7 +71,6 @@ private:
     KVX::IndexedMap<Annotation, Node> nodes_;
     std::unordered_map<Node, std::vector<Node>> groups_;
     std::unordered_set<Annotation> absorbed_;
-    std::unordered_map<Node, Node> textsAround_;
     std::unordered_map<Annotation, Annotation> absorbedDimensions_;
     std::unordered_map<Annotation, std::vector<Annotation>> allAbsorbedDimensions_;
     std::unordered_map<Annotation, Annotation> anchorAnnotations_;

@@ -66,16 +66,6 @@ VelkorGraphicAnnotation* VelkorPMIContext::FindAnnotationObject(Annotation annot
     return object;
 }
 
-std::vector<RSeRef<SMxSceneNode>> VelkorPMIContext::NodesAround(Node node) const {
-    std::vector<RSeRef<SMxSceneNode>> around;
-    while (node) {
-        const Node composite = OwningAnnotationNode(node);
-        node = composite && composite != node ? composite : collection_.TextAround(node);
-        if (node) around.push_back(node);
-    }
-    return around;
-}
-
 const PMI3DAExtensionData::ShapeAspect& VelkorPMIContext::DefaultShapeAspect() {
     // Looked up every time, as the registry replaces an aspect that becomes a datum feature.
     return registry_.GetShapeAspectForPath({}, /*asDatum=*/false);

@@ -93,9 +93,6 @@ public:
     /// Hidden annotations are drawn nowhere, also not in the callout of another.
     bool IsShown(Node node) const { return IsAnnotationNodeVisible(document_, node); }
 
-    /// The composites and texts that the node stands within, from the inside out.
-    std::vector<RSeRef<SMxSceneNode>> NodesAround(Node node) const;
-
     std::span<const KVX::UTF8String> SemanticTargets(Annotation of) const { return targets_.SemanticTargets(of); }
     bool FindIdByName(const std::wstring& name, KVX::UTF8String& id) const { return targets_.FindIdByName(name, id); }
 

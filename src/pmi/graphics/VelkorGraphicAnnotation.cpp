@@ -68,20 +68,17 @@ KVX::IdSet VelkorGraphicAnnotation::IdPath() const {
     return path;
 }
 
-VelkorGraphicAnnotation::Nodes VelkorGraphicAnnotation::OwnNodes() const {
+RSeRef<SMxSceneNode> VelkorGraphicAnnotation::OwnNode() const {
     // A design view changes a composite as a whole.
     const auto owner = OwningAnnotationNode(node_);
-    const auto node = owner ? owner : node_;
-    Nodes nodes{node};
-    std::ranges::move(context_->NodesAround(node), std::back_inserter(nodes));
-    return nodes;
+    return owner ? owner : node_;
 }
 
 void VelkorGraphicAnnotation::ReportToDesignViews() const {
     const auto views = context_->DesignViews();
     if (!views) return;
     // The view's word on the composites and texts around the node reaches it through the scene, as the host draws it.
-    views->ApplyNodeOverrides(OwnNodes().front(), IdPath());
+    views->ApplyNodeOverrides(OwnNode(), IdPath());
 }
 
 void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
@@ -93,7 +90,7 @@ void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
         for (std::size_t index = lines.first; index < lines.end; ++index) {
             KVX::IdSet path = IdPath();
             path.AddWithUniquenessCheck(CalloutElementId(id_, index));
-            views->ApplyNodeOverrides(lines.nodes.front(), path);
+            views->ApplyNodeOverrides(lines.node, path);
         }
     }
 }
@@ -101,18 +98,16 @@ void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
 void VelkorGraphicAnnotation::CollectGraphics() {
     AddElementsOf(ClippedDisplayList(node_->GetDisplayList()));
     DrawnNodes drawn{node_};
-    AddElementsOfAbsorbedDimensions(node_, OwnNodes(), drawn);
+    AddElementsOfAbsorbedDimensions(node_, drawn);
     AddElementsOfMembers(node_, drawn);
 }
 
 void VelkorGraphicAnnotation::AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing,
-                                                              const Nodes& around, DrawnNodes& drawn) {
+                                                              DrawnNodes& drawn) {
     for (const auto& absorbed : context_->AbsorbedDimensions(absorbing->Get3DAnnotation())) {
         const auto dimension = context_->NodeForAnnotation(absorbed);
         if (!dimension || !context_->IsShown(dimension) || !drawn.insert(dimension).second) continue;
-        Nodes nodes{dimension};
-        nodes.insert(nodes.end(), around.begin(), around.end());
-        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()), {}, std::move(nodes));
+        AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()), {}, dimension);
     }
 }
 
@@ -120,17 +115,15 @@ void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> t
     for (const auto& member : context_->GroupMembers(text)) {
         // Nothing of a hidden member is drawn, nor of what stands within it.
         if (!context_->IsShown(member) || !drawn.insert(member).second) continue;
-        Nodes nodes{member};
-        std::ranges::move(context_->NodesAround(member), std::back_inserter(nodes));
         if (RSeRefCast<UCx3daCompositeNode>(member)) {
             // Of a composite, only what it adds itself has no callout of its own.
             std::unordered_set<RSeRef<SMxDisplayList>> drawnByMembers;
             CollectMemberLists(member, drawnByMembers);
-            AddElementsOf(member->GetDisplayList(), drawnByMembers, std::move(nodes));
+            AddElementsOf(member->GetDisplayList(), drawnByMembers, member);
             continue;
         }
-        AddElementsOf(member->GetDisplayList(), {}, nodes);
-        AddElementsOfAbsorbedDimensions(member, nodes, drawn);
+        AddElementsOf(member->GetDisplayList(), {}, member);
+        AddElementsOfAbsorbedDimensions(member, drawn);
         // A text within the text has no callout either, nor has what stands within it.
         AddElementsOfMembers(member, drawn);
     }
@@ -144,13 +137,13 @@ RSeRef<SMxDisplayList> VelkorGraphicAnnotation::ClippedDisplayList(RSeRef<SMxDis
 
 void VelkorGraphicAnnotation::AddElementsOf(RSeRef<SMxDisplayList> list,
                                             const std::unordered_set<RSeRef<SMxDisplayList>>& omitted,
-                                            Nodes standsFor) {
+                                            RSeRef<SMxSceneNode> standsFor) {
     const std::size_t first = records_.size();
     std::vector<CalloutElementRecord> listRecords;
     for (const DrawnItem& drawn : DrawnItemsOf(list, omitted)) AddItemToCalloutElement(drawn, listRecords);
     std::ranges::move(listRecords, std::back_inserter(records_));
-    if (!standsFor.empty() && records_.size() > first) {
-        otherLines_.push_back({.first = first, .end = records_.size(), .nodes = std::move(standsFor)});
+    if (standsFor && records_.size() > first) {
+        otherLines_.push_back({.first = first, .end = records_.size(), .node = standsFor});
     }
 }
 

@@ -57,28 +57,27 @@ public:
     bool AnnotationPlaneId(KVX::UTF8String& id) const;
 
 private:
-    using Nodes = std::vector<RSeRef<SMxSceneNode>>;
     using DrawnNodes = std::unordered_set<RSeRef<UCx3DAnnotationNode>>;
 
     /// Elements drawn from the list of another annotation than that of the callout.
     struct OtherLines {
         std::size_t first;
         std::size_t end;
-        /// The node of that annotation and those whose word in a design view reaches it, from the inside out.
-        Nodes nodes;
+        /// The node of that annotation, whose word in a design view, and that of the nodes around it, reaches them.
+        RSeRef<SMxSceneNode> node;
     };
 
     KVX::IdSet IdPath() const;
-    /// The node by which the design views know the callout, and those around it.
-    Nodes OwnNodes() const;
+    /// The node by which the design views know the callout.
+    RSeRef<SMxSceneNode> OwnNode() const;
     void ReportToDesignViews() const;
     void ReportOtherLinesToDesignViews() const;
     void CollectGraphics();
     RSeRef<SMxDisplayList> ClippedDisplayList(RSeRef<SMxDisplayList> list);
-    void AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing, const Nodes& around, DrawnNodes& drawn);
+    void AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnotationNode> absorbing, DrawnNodes& drawn);
     void AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> text, DrawnNodes& drawn);
     void AddElementsOf(RSeRef<SMxDisplayList> list, const std::unordered_set<RSeRef<SMxDisplayList>>& omitted = {},
-                       Nodes standsFor = {});
+                       RSeRef<SMxSceneNode> standsFor = {});
     void AddItemToCalloutElement(const DrawnItem& drawn, std::vector<CalloutElementRecord>& listRecords);
 
     RSeRef<UCx3DAnnotationNode> node_;
