@@ -42,6 +42,8 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
         AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
     }
     if (SourceGeometryIs3()) {
+        // No mesh carries the body id, but the paths that hide or colour the body end in it: nothing else may take it.
+        ClaimUniqueId(bodyId);
         // The body's styles reach these meshes through their polygons only.
         recipe.faceMeshStyles = KVX::IdSet();
         const auto faces = FacesOf(body);

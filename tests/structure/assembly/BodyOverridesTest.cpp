@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "builders/ClientGraphics.h"
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/ExtensionDataTypeIds.h"
@@ -296,6 +298,31 @@ TEST_F(BodyOverrides, AReplacementWhoseFacesGiveNoFacetsGivesNoMeshInEitherForm)
                 EXPECT_THAT(graph.Labels<KVX::IPolygonMesh>(), ElementsAre("Boss"));
             }
         }
+    }
+}
+
+TEST_F(BodyOverrides, ClientGraphicsSpelledLikeAReplacementGiveWayToItInEveryMode) {
+    ClientGraphicsBuilder(clamp).Add(UnitTriangle());
+    const Settings::Setter graphics = &Options::SetExportClientGraphics;
+    const std::string meshId = Produce(clamp, {.on = {graphics}}).Only<KVX::IPolygonMesh>().Id().Str();
+    // The replacement's number, after the clamp's ids up to it, runs together like the mesh's node numbers.
+    const auto number = static_cast<std::uint32_t>(std::stoul(meshId.substr(meshId.rfind('/') + 1)));
+    const Occurrence inner = clamp.Add(plate);
+    while (clamp.Document().GetFragment().ReserveId() + 2 < number) continue;
+    ASSERT_EQ(Cut(clamp, {inner}, 3)->GetLeafBodyNodeIds(false, false).at(0), number);
+    const RSeRef<RDxNode> replacement = clamp.Document().GetFragment().GetNode(number, /*includeExcluded=*/false);
+    DesignViewBuilder(frame, L"Master").Colour({{frame.Add(clamp)}, replacement}, Red(frame));
+
+    for (const auto geometry : {kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly, graphics}});
+        // The view's colour reaches the replacement's mesh where one carries its id, and never the client graphics.
+        EXPECT_EQ(graph.Find<KVX::IPolygonMesh>("ClientFeature0").Id().Str(),
+                  meshId + (geometry == kBrepsAndBodyMeshes ? "~3" : "~2"));
+        // The path ends in the id of the replacement's mesh in mode 2, of its B-rep (held by a feature override) in
+        // mode 4, and of nothing in mode 3, whose face meshes no path reaches.
+        const std::vector<std::string> reached = {geometry == kBodyMeshes ? "Clamp:1/Solid1 red" : "Clamp:1/? red"};
+        EXPECT_EQ(OverridesOf(graph), geometry == kFaceMeshes ? std::vector<std::string>{} : reached);
     }
 }
 
