@@ -25,6 +25,9 @@ struct MeshRecipe {
     FWxSceneDoc* document = nullptr;
     /// Records the styles made for those colours. When it is null, faces get no colours of their own.
     OwnerStyles* ownerStyles = nullptr;
+    /// Whether a face's own colour outranks `styles`. Where a colour given to the whole body covers the faces, every
+    /// polygon takes `styles`.
+    bool ownFaceColors = true;
     /// The styles that a mesh of `CreateFaceMesh` holds itself, when they are not `styles`. A face without a colour of
     /// its own still gives its polygons `styles`, unless `ownerStyles` is null.
     std::optional<KVX::IdSet> faceMeshStyles;

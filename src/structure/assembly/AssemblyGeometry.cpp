@@ -1,4 +1,5 @@
 #include "geometry/brep/BodyBrep.h"
+#include "geometry/brep/PersistentIds.h"
 #include "geometry/mesh/BodyMeshing.h"
 #include "geometry/mesh/ClientGraphics.h"
 #include "geometry/mesh/HostFacets.h"
@@ -12,15 +13,19 @@
 
 std::unique_ptr<VelkorBrep> VelkorAssembly::CreateOwnBrep(BODY* body, std::uint32_t number,
                                                           const OxGeMatrix3d& transform, bool visible,
-                                                          const KVX::IdSet& styles, bool isWeld) const {
+                                                          const KVX::IdSet& styles, bool isWeld, bool ownFaceColors) {
     auto brep = CreateBodyBrep(body, *this, ComposeBodyId(Id(), number), KVX::StringUtil::FromInt(number, "%d"),
                                transform, visible, styles, number, isWeld);
+    // The same faces, meshed, show the same colours.
+    if (ownFaceColors) AddOwnFaceStyles(*brep, *styles_, document_);
+    SetBrepPersistentIds(brep.get());
     brep->SetExtraKeyText(geometryRevisionId_);
     return brep;
 }
 
 void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
-                                      const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible) {
+                                      const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible,
+                                      bool ownFaceColors) {
     if (!IsTessellated(body)) return;
     MeshRecipe recipe{.id = bodyId,
                       .label = label,
@@ -28,15 +33,19 @@ void VelkorAssembly::CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, c
                       .displayLengthUnit = displayLengthUnit_,
                       .visible = visible,
                       .document = document_,
-                      .ownerStyles = styles_.get()};
+                      .ownerStyles = styles_.get(),
+                      .ownFaceColors = ownFaceColors};
 
-    if (SourceGeometryIs2Or4()) {
+    // A body of which no face gives facets gives no mesh, as in a part.
+    if (SourceGeometryIs2Or4() && GivesFacets(body)) {
         // Beside the body's B-rep, which keeps the body id, the mesh takes one of its own.
         recipe.id = ClaimUniqueId(bodyId);
         AddChild(CreateBodyMesh(body, recipe, CurrentOptions().GetUseLOD1Mesh()));
         if (recipe.id != bodyId) RecordMeshBesideBody(bodyId, recipe.id);
     }
     if (SourceGeometryIs3()) {
+        // No mesh carries the body id, but the paths that hide or colour the body end in it: nothing else may take it.
+        ClaimUniqueId(bodyId);
         // The body's styles reach these meshes through their polygons only.
         recipe.faceMeshStyles = KVX::IdSet();
         const auto faces = FacesOf(body);

@@ -1,6 +1,4 @@
 #include "export_kit/TUxPartColor.h"
-#include "geometry/brep/BodyBrep.h"
-#include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "host/assembly/AMxDesignViewUtil.h"
 #include "host/assembly/AMxGrUtil.h"
@@ -68,9 +66,10 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     if (replacesBrep && isNew) CreateFeatureOverride(occurrence, body, replacedId, look);
     if (const PMxBodyNode* drawn = meshed ? BodyNodeOfOverrideBody(body) : nullptr) {
         // The override below hides what the mesh replaces.
-        if (isNew)
+        if (isNew) {
             CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
-                             look.visible);
+                             look.visible, /*ownFaceColors=*/!look.coloredInAssembly);
+        }
         HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId);
     }
 }
@@ -101,14 +100,13 @@ void VelkorAssembly::CreateFeatureOverride(const OverriddenOccurrence& occurrenc
                                            std::uint32_t replacedId, const OverrideLook& look) {
     VelkorBrep& brep =
         Register(CreateOwnBrep(body.GetBody(), body.GetNumber(), occurrence.path.EffectiveTransform(), look.visible,
-                               look.styles, RDxOccurrenceUtil::IsWeldOccurrence(occurrence.path)));
+                               look.styles, RDxOccurrenceUtil::IsWeldOccurrence(occurrence.path),
+                               /*ownFaceColors=*/!look.coloredInAssembly));
     if (const AmRxParticipant* participant = Document().GetAssembly()->GetData()->FindParticipant(
             occurrence.overrider->GetPath(), replacedId, AmRxAssembly::EPathMatch::kExact)) {
         brep.SetParticipantId(participant->GetId());
         brep.SetParticipantGuid(participant->GetGuid());
     }
-    if (!look.coloredInAssembly) AddOwnFaceStyles(brep, *styles_, document_);
-    SetBrepPersistentIds(&brep);
 
     AddChild(std::make_unique<VelkorAssemblyFeatureOverride>(
         ComposeFeatureOverrideId(body.GetNumber()), KVX::AssemblyFeatureOverrideChildId(brep),

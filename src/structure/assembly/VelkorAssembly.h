@@ -170,12 +170,14 @@ private:
                                    KVX::UTF16String& label);
 
     // AssemblyGeometry.cpp
+    /// The unregistered B-rep of a body that this assembly delivers, with the persistent ids of its faces and edges.
+    /// With `ownFaceColors` a face that has a colour of its own shows it; otherwise `styles` cover every face.
     std::unique_ptr<VelkorBrep> CreateOwnBrep(BODY* body, std::uint32_t number, const OxGeMatrix3d& transform,
-                                              bool visible, const KVX::IdSet& styles, bool isWeld) const;
-    /// The meshes that the mode asks for of a body that this assembly delivers. Call it once for each body, after
-    /// making its B-rep, which keeps `bodyId`.
+                                              bool visible, const KVX::IdSet& styles, bool isWeld, bool ownFaceColors);
+    /// The meshes that the mode asks for of a body that this assembly delivers, coloured as `CreateOwnBrep` colours
+    /// its B-rep. Call it once for each body, after making its B-rep, which keeps `bodyId`.
     void CreateBodyMeshes(const MIxSynchronizedDualCurrency& body, const KVX::UTF8String& bodyId,
-                          const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible);
+                          const KVX::UTF16String& label, const KVX::IdSet& styles, bool visible, bool ownFaceColors);
     void CollectClientGraphics();
     void AddSketches();
     void AddWorkFeatures();

@@ -86,10 +86,11 @@ void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, c
         // A bead that has been delivered already has been so in every form.
         if (CurrentRun().Load(bodyId) != nullptr) continue;
         if (SourceGeometryIs1Or4()) {
-            AddChild(CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, visible, styles, /*isWeld=*/true));
+            AddChild(CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, visible, styles, /*isWeld=*/true,
+                                   /*ownFaceColors=*/true));
         }
         if (const PMxBodyNode* bodyNode = SourceGeometryIsNot1() ? BodyNodeOfSceneNode(bead) : nullptr) {
-            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles, visible);
+            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles, visible, /*ownFaceColors=*/true);
         }
     }
 }

@@ -88,8 +88,9 @@ void VelkorPart::CollectMeshSurfaces() {
 void VelkorPart::CollectClientGraphics() {
     // A mesh's node numbers, run together, can spell a body's number. The meshes claim their ids now, before any B-rep
     // is made, so the B-reps' ids are claimed first: a B-rep keeps its id and the mesh gives way, whichever is asked
-    // for first.
-    if (SourceGeometryIs1Or4()) ClaimBrepIds();
+    // for first. Where no B-rep is delivered, the paths by which an assembly hides or colours a body still end in
+    // that id, and must not name the mesh.
+    ClaimBrepIds();
     std::ranges::move(CreatePartClientGraphics(*document_, Id(), displayLengthUnit_, styles_->textureIds),
                       std::back_inserter(clientGraphics_));
 }

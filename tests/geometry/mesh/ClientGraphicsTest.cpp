@@ -11,6 +11,7 @@
 #include "host/scene/SMxDisplayList.h"
 #include "kvx/api/IBrep.h"
 #include "kvx/api/IRenderStyle.h"
+#include "structure/assembly/AssemblyReading.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(ClientGraphics, IdsWhoseNumbersRunTogetherStayApart) {
     EXPECT_EQ(ids.back(), ids.front() + "~2");
 }
 
-TEST_F(ClientGraphics, AMeshSpelledLikeABodyGivesWayToItWhicheverIsAskedForFirst) {
+TEST_F(ClientGraphics, AMeshSpelledLikeABodyGivesWayToItInEveryModeWhicheverIsAskedForFirst) {
     ClientGraphicsBuilder(part).Add(UnitTriangle());
     const std::string meshId = Produce(part, kWithGraphics).Only<IPolygonMesh>().Id().Str();
     // The mesh's numbers run together into the number of a body of a large part.
@@ -192,10 +193,28 @@ TEST_F(ClientGraphics, AMeshSpelledLikeABodyGivesWayToItWhicheverIsAskedForFirst
         EXPECT_EQ(production.Load<IPolygonMesh>(brepId + "~2").Label(), u"ClientFeature0");
         production.Check();
     }
-    // Where no B-rep is delivered, the mesh keeps the id that it spells.
-    const Settings meshesOnly{.geometry = SourceGeometryOptionsEnum::kBodyMeshes,
-                              .on = {&Options::SetExportClientGraphics}};
-    EXPECT_EQ(Produce(part, meshesOnly).Find<IPolygonMesh>("ClientFeature0").Id(), brepId);
+
+    // An assembly hides the body by a path that ends in its id, also where no B-rep is delivered: that path must not
+    // hide the client graphics instead.
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)");
+    DesignViewBuilder(frame, L"Master").Hide({{frame.Add(part)}, part.Body(0).Node()});
+    const struct {
+        SourceGeometryOptionsEnum geometry;
+        const char* hidden;
+    } cases[] = {{SourceGeometryOptionsEnum::kBreps, "Bracket:1/Block hidden"},
+                 {SourceGeometryOptionsEnum::kBodyMeshes, "Bracket:1/? hidden"},
+                 {SourceGeometryOptionsEnum::kFaceMeshes, "Bracket:1/? hidden"},
+                 {SourceGeometryOptionsEnum::kBrepsAndBodyMeshes, "Bracket:1/Block hidden"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.geometry));
+        const Graph graph = Produce(frame, {.geometry = expected.geometry, .on = {&Options::SetExportClientGraphics}});
+        EXPECT_EQ(graph.Find<IPolygonMesh>("ClientFeature0").Id(), brepId + "~2");
+        EXPECT_THAT(OverridesOf(graph), ElementsAre(expected.hidden));
+        KVX::IdSet path;
+        bool visible = true;
+        graph.Root<KVX::IAssembly>().VisibilityOverride(0, path, visible);
+        EXPECT_EQ(path.At(path.Size() - 1), brepId);
+    }
 }
 
 TEST_F(ClientGraphics, TheItemIsPlacedInItsGroupAndTheGroupInThePart) {

@@ -10,9 +10,11 @@
 #include <fmt/format.h>
 
 #include "host/geometry/OxGePoint3d.h"
+#include "host/kernel/entity_iterator.h"
 #include "host/kernel/mix.h"
 #include "kvx/api/IOverridingTransformation.h"
 #include "kvx/brep/BRKBrep.h"
+#include "support/MeshReading.h"
 
 namespace {
 
@@ -182,6 +184,32 @@ std::string ColourOf(const Graph& graph, const KVX::IdSet& styles) {
         names += colour.Red() > 0 ? "red" : colour.Green() > 0 ? "green" : "blue";
     }
     return names;
+}
+
+std::vector<std::string> FaceColoursOf(const Graph& graph, const KVX::IBrep& brep) {
+    const auto& kernelBrep = dynamic_cast<const KVX::BRKBrep&>(brep);
+    const KVX::SubEntityToStylesMap* own = brep.StylesMap();
+    std::vector<std::string> colours;
+    for (std::size_t face = 0; face < BRK::entity_iterator<FACE>(kernelBrep.Body()).size(); ++face) {
+        KVX::IdSet styles = brep.Styles();
+        for (std::size_t i = 0; own != nullptr && i < own->Size(); ++i) {
+            if (own->At(i).id == std::to_string(face)) styles = own->At(i).value;
+        }
+        colours.push_back(fmt::format("{} {}", face, ColourOf(graph, styles)));
+    }
+    return colours;
+}
+
+std::vector<std::string> FaceColoursOf(const Graph& graph, KVX::IPolygonMesh& mesh) {
+    const IndexList faces = FaceTagsOf(mesh);
+    const std::vector<KVX::IdSet> styles = PolygonStylesOf(mesh);
+    std::vector<std::string> colours;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        std::string colour =
+            fmt::format("{} {}", faces[i], ColourOf(graph, styles[i].IsEmpty() ? mesh.Styles() : styles[i]));
+        if (colours.empty() || colours.back() != colour) colours.push_back(std::move(colour));
+    }
+    return colours;
 }
 
 KVX::IComponent& ComponentOf(const Graph& graph, const KVX::IInstance& instance) {

@@ -8,6 +8,8 @@
 #include "builders/Appearances.h"
 #include "builders/DesignViewBuilder.h"
 #include "builders/Host.h"
+#include "kvx/api/IBrep.h"
+#include "kvx/api/IPolygonMesh.h"
 #include "support/Graph.h"
 
 // Reads delivered assemblies into texts that a test can spell out. A path reads "Frame:1/Plate:2/Solid1", and each step
@@ -25,6 +27,13 @@ inline RSeRef<FWxRenderingStyle> Blue(FWxSceneDoc& document) {
 
 /// "red", "green" or "blue" for one of the styles above, and "" for none.
 std::string ColourOf(const Graph& graph, const KVX::IdSet& styles);
+
+/// "face colour" for each face of the B-rep, in the kernel's order: "0 red", "1 blue". A face without a colour of its
+/// own reads its body's.
+std::vector<std::string> FaceColoursOf(const Graph& graph, const KVX::IBrep& brep);
+/// The same for the faces whose triangles the mesh holds, in the order of its triangles, once for each run of
+/// triangles of one face and colour. A triangle without a style of its own reads the mesh's.
+std::vector<std::string> FaceColoursOf(const Graph& graph, KVX::IPolygonMesh& mesh);
 
 /// What the instance names, through a file when there is one.
 KVX::IComponent& ComponentOf(const Graph& graph, const KVX::IInstance& instance);

@@ -1,5 +1,11 @@
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "builders/ClientGraphics.h"
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/ExtensionDataTypeIds.h"
@@ -306,6 +312,93 @@ TEST_F(BodyOverrides, AReplacementLooksAsTheReplacedBodyWould) {
     EXPECT_EQ(look(), "blue");
     view.Colour({{cut}, plate.Body(0).Node()}, Red(frame)).Hide({{cut}, plate.Body(0).Node()});
     EXPECT_EQ(look(), "red hidden");
+}
+
+TEST_F(BodyOverrides, AReplacementColouredInTheAssemblyShowsThatColourAllOverInEveryForm) {
+    const Occurrence cut = frame.Add(plate);
+    auto shape = Box({3, 2, 1});
+    shape->Face(kTopFace).SetAppearance(Red(frame));
+    frame.OverrideBody({cut}, plate.Body(0), std::move(shape));
+    plate.Body(0).Colour(Green(plate));
+    for (const bool coloured : {false, true}) {
+        // The view's colour covers the faces' own; without it the body's own colour stands beside them.
+        if (coloured) DesignViewBuilder(frame, L"Master").Colour({{cut}}, Green(frame));
+        const std::vector<std::string> colours = {"0 green", "1 green", "2 green",
+                                                  "3 green", "4 green", coloured ? "5 green" : "5 red"};
+        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message() << "coloured " << coloured << ", mode " << static_cast<int>(geometry));
+            const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly}});
+            const auto& root = graph.Root<KVX::IAssembly>();
+
+            const auto features = graph.Children<KVX::IAssemblyFeatureOverride>(root);
+            ASSERT_THAT(features, SizeIs(geometry == kBreps || geometry == kBrepsAndBodyMeshes ? 1 : 0));
+            for (const auto* feature : features) {
+                EXPECT_EQ(FaceColoursOf(graph, graph.Load<KVX::IBrep>(feature->Body(0).Id())), colours);
+            }
+            std::vector<std::string> meshColours;
+            for (auto* mesh : graph.Children<KVX::IPolygonMesh>(root)) {
+                std::ranges::copy(FaceColoursOf(graph, *mesh), std::back_inserter(meshColours));
+            }
+            EXPECT_EQ(meshColours, geometry == kBreps ? std::vector<std::string>{} : colours);
+        }
+    }
+}
+
+TEST_F(BodyOverrides, AReplacementWhoseFacesGiveNoFacetsGivesNoMeshInEitherForm) {
+    plate.AddSolid(L"Boss", Box({1, 1, 3}, {0, 0, 1}));
+    const Occurrence cut = frame.Add(plate);
+    auto shape = Box({3, 2, 1});
+    for (std::size_t face = 0; face < 6; ++face) shape->Face(face).SetTessellations({{.tolerance = kFineTolerance}});
+    frame.OverrideBody({cut}, plate.Body(0), std::move(shape));
+
+    for (const auto geometry : {kBodyMeshes, kBrepsAndBodyMeshes}) {
+        for (const bool underAssembly : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "under the assembly " << underAssembly << ", mode " << static_cast<int>(geometry));
+            const Graph graph =
+                Produce(frame, {.geometry = geometry,
+                                .on = underAssembly ? std::vector{kUnderAssembly} : std::vector<Settings::Setter>{}});
+            // The boss alone is drawn: the replaced body is hidden or left out, and its replacement gives no mesh.
+            const auto& root = graph.Root<KVX::IAssembly>();
+            EXPECT_THAT(graph.Children<KVX::IPolygonMesh>(root), IsEmpty());
+            if (underAssembly) {
+                EXPECT_THAT(graph.Labels<KVX::IPolygonMesh>(), ElementsAre("Solid1", "Boss"));
+                // Among meshes the path ends in the body's id, which no mesh carries.
+                EXPECT_THAT(OverridesOf(graph),
+                            ElementsAre(geometry == kBodyMeshes ? "Plate:1/? hidden" : "Plate:1/Solid1 hidden"));
+            } else {
+                EXPECT_THAT(graph.Labels<KVX::IPolygonMesh>(), ElementsAre("Boss"));
+            }
+        }
+    }
+}
+
+TEST_F(BodyOverrides, ClientGraphicsSpelledLikeAReplacementGiveWayToItInEveryMode) {
+    ClientGraphicsBuilder(clamp).Add(UnitTriangle());
+    const Settings::Setter graphics = &Options::SetExportClientGraphics;
+    const std::string meshId = Produce(clamp, {.on = {graphics}}).Only<KVX::IPolygonMesh>().Id().Str();
+    // The replacement's number, after the clamp's ids up to it, runs together like the mesh's node numbers.
+    const auto number = static_cast<std::uint32_t>(std::stoul(meshId.substr(meshId.rfind('/') + 1)));
+    const Occurrence inner = clamp.Add(plate);
+    while (clamp.Document().GetFragment().ReserveId() + 2 < number) continue;
+    ASSERT_EQ(Cut(clamp, {inner}, 3)->GetLeafBodyNodeIds(false, false).at(0), number);
+    const RSeRef<RDxNode> replacement = clamp.Document().GetFragment().GetNode(number, /*includeExcluded=*/false);
+    DesignViewBuilder(frame, L"Master").Colour({{frame.Add(clamp)}, replacement}, Red(frame));
+
+    for (const auto geometry : {kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+        SCOPED_TRACE(static_cast<int>(geometry));
+        const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly, graphics}});
+        // The view's colour reaches the replacement's mesh where one carries its id, and never the client graphics.
+        EXPECT_EQ(graph.Find<KVX::IPolygonMesh>("ClientFeature0").Id().Str(),
+                  meshId + (geometry == kBrepsAndBodyMeshes ? "~3" : "~2"));
+        // The path ends in the id of the replacement's mesh in mode 2, in those of its B-rep (held by a feature
+        // override) and of its mesh in mode 4, and in nothing in mode 3, whose face meshes no path reaches.
+        const std::vector<std::string> reached =
+            geometry == kBodyMeshes   ? std::vector<std::string>{"Clamp:1/Solid1 red"}
+            : geometry == kFaceMeshes ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"Clamp:1/? red", "Clamp:1/Solid1 red"};
+        EXPECT_EQ(OverridesOf(graph), reached);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,55 @@ TEST_F(WeldBeads, AFaceWithoutFacetsGivesNoFaceMeshInEitherForm) {
             }
         }
         EXPECT_THAT(faces, ElementsAre(0, 1, 2, 3, 4, 0, 1, 3, 4, 5));
+    }
+}
+
+TEST_F(WeldBeads, EveryFormOfABeadShowsItsFacesOwnColoursAndGivesTheirPersistentIds) {
+    stand.Document().SetWeldRenderingStyle(Red(stand));
+    first.FaceColour(kTopFace, Blue(stand));
+    const std::vector<std::string> colours = {"0 red", "1 red", "2 red", "3 red", "4 red", "5 blue",
+                                              "0 red", "1 red", "2 red", "3 red", "4 red", "5 red"};
+    for (const auto& on : {std::vector{kAsParts}, std::vector{kUnderAssembly}}) {
+        for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+            SCOPED_TRACE(testing::Message() << "under the assembly " << (on.front() == kUnderAssembly) << ", mode "
+                                            << static_cast<int>(geometry));
+            const Graph graph = Produce(frame, {.geometry = geometry, .on = on});
+            std::vector<std::string> brepColours;
+            for (const auto* brep : graph.All<KVX::IBrep>()) {
+                std::ranges::copy(FaceColoursOf(graph, *brep), std::back_inserter(brepColours));
+                // Six faces and twelve edges.
+                const auto* persistentIds = brep->PersistentIDsMap();
+                EXPECT_EQ(persistentIds != nullptr ? persistentIds->Size() : 0, 18);
+            }
+            std::vector<std::string> meshColours;
+            for (auto* mesh : graph.All<KVX::IPolygonMesh>()) {
+                std::ranges::copy(FaceColoursOf(graph, *mesh), std::back_inserter(meshColours));
+            }
+            const bool breps = geometry == kBreps || geometry == kBrepsAndBodyMeshes;
+            EXPECT_EQ(brepColours, breps ? colours : std::vector<std::string>{});
+            EXPECT_EQ(meshColours, geometry != kBreps ? colours : std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(WeldBeads, ABeadWhoseFacesGiveNoFacetsGivesNoMeshInEitherForm) {
+    for (std::size_t face = 0; face < 6; ++face)
+        first.Shape().Face(face).SetTessellations({{.tolerance = kFineTolerance}});
+    const struct {
+        SourceGeometryOptionsEnum geometry;
+        std::size_t breps, meshes;
+    } cases[] = {{kBodyMeshes, 0, 1}, {kFaceMeshes, 0, 6}, {kBrepsAndBodyMeshes, 2, 1}};
+    for (const auto& expected : cases) {
+        for (const bool underAssembly : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "under the assembly " << underAssembly << ", mode " << static_cast<int>(expected.geometry));
+            const Graph graph =
+                Produce(frame, {.geometry = expected.geometry, .on = {underAssembly ? kUnderAssembly : kAsParts}});
+            EXPECT_THAT(graph.All<KVX::IBrep>(), SizeIs(expected.breps));
+            EXPECT_THAT(graph.All<KVX::IPolygonMesh>(), SizeIs(expected.meshes));
+            for (const auto* mesh : graph.All<KVX::IPolygonMesh>())
+                EXPECT_GT(mesh->PolygonCount(), 0) << mesh->Id().Str();
+        }
     }
 }
 
