@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "builders/AnnotationBuilder.h"
 #include "builders/DesignViewBuilder.h"
+#include "builders/Shapes.h"
 #include "builders/WorkFeatures.h"
 #include "kvx/api/IView.h"
 #include "structure/assembly/AssemblyReading.h"
@@ -218,6 +220,61 @@ TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceD
             const std::vector<DrawnObject> drawn =
                 WhatIsDrawn(Produce(root, {.geometry = geometry, .on = {kUnderAssembly}}));
             EXPECT_EQ(Looks(drawn, "brep"), expected.breps);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WhatIsDrawn, AViewDrawsWhatTheHostShowsWithThatViewActive) {
+    enum class Part { kHiddenByItsFlag, kHiddenByTheMasterView, kShown };
+    enum class View { kColoursOne, kColoursThePart, kShowsThePart, kHidesThePart, kShowsOne };
+    const std::vector<std::pair<std::string, std::string>> kinds{
+        {"brep", "Solid1"}, {"brep", "Skin body"}, {"work-plane", "Flat"}, {"callout", ""}};
+
+    for (const Part state : {Part::kHiddenByItsFlag, Part::kHiddenByTheMasterView, Part::kShown}) {
+        for (const auto& [kind, label] : kinds) {
+            Host host;
+            PartBuilder& part = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({4, 3, 2});
+            const BodyBuilder skin = part.AddSurfaceFeature(L"Skin", L"Skin body", Sheet(1, 1));
+            const RSeRef<RDxPlane> plane = AddWorkPlane(part, L"Flat", {0, 0, 3}, {0, 0, 1});
+            const AnnotationBuilder note = AddAnnotation(part, DUx3daType::kNote);
+            note.Draw().Line({0, -1, 0}, {1, -1, 0});
+            const RSeRef<RDxNode> whole = part.Document().GetComponent();
+            const ViewTarget one = kind == "work-plane" ? ViewTarget(plane)
+                                   : kind == "callout"  ? ViewTarget(note.Annotation())
+                                   : label == "Solid1"  ? ViewTarget(part.Body(0).Node())
+                                                        : ViewTarget(skin.Node());
+            if (state == Part::kHiddenByItsFlag) whole->SetVisible(false);
+            if (state == Part::kHiddenByTheMasterView) DesignViewBuilder(part, L"Master").Hide(whole);
+            const std::pair<View, RSeRef<FWxDesignView>> views[] = {
+                {View::kColoursOne, DesignViewBuilder(part, L"Colours one").Colour(one, Red(part)).View()},
+                {View::kColoursThePart, DesignViewBuilder(part, L"Colours the part").Colour(whole, Red(part)).View()},
+                {View::kShowsThePart, DesignViewBuilder(part, L"Shows the part").Show(whole).View()},
+                {View::kHidesThePart, DesignViewBuilder(part, L"Hides the part").Hide(whole).View()},
+                {View::kShowsOne, DesignViewBuilder(part, L"Shows one").Show(one).View()},
+            };
+
+            for (const auto geometry : {kBreps, kBrepsAndBodyMeshes}) {
+                const Graph graph =
+                    Produce(part, {.geometry = geometry, .filter = {.pmiAndViews = true, .workPlanes = true}});
+                for (const auto& [view, designView] : views) {
+                    SCOPED_TRACE(testing::Message() << "part " << static_cast<int>(state) << ", " << kind << " \""
+                                                    << label << "\", mode " << static_cast<int>(geometry) << ", view "
+                                                    << KVX::UTF8String(designView->GetName()).Str());
+                    const bool partShown =
+                        view == View::kShowsThePart || (view != View::kHidesThePart && state != Part::kHiddenByItsFlag);
+                    const std::vector<DrawnObject> drawn =
+                        WhatIsDrawn(graph, &graph.Find<KVX::IView>(KVX::UTF16String(designView->GetName())));
+                    const auto object = std::ranges::find_if(drawn, [&](const DrawnObject& candidate) {
+                        return candidate.kind == kind && (kind == "callout" || candidate.label == label);
+                    });
+                    ASSERT_NE(object, drawn.end());
+                    EXPECT_EQ(object->shown, partShown) << *object;
+                }
+            }
         }
     }
 }

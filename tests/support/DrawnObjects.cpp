@@ -290,19 +290,17 @@ private:
 }  // namespace
 
 std::ostream& operator<<(std::ostream& stream, const DrawnObject& object) {
-    stream << object.kind << " \"" << object.label << "\" at " << object.path << " [" << object.box << "] " << (object.shown ? "shown" : "hidden");
+    stream << object.kind << " \"" << object.label << "\" at " << object.path << " [" << object.box << "] "
+           << (object.shown ? "shown" : "hidden");
     for (const std::string& colour : object.colours) stream << ' ' << (colour.empty() ? "-" : colour);
     return stream;
 }
 
-std::vector<DrawnObject> WhatIsDrawn(const Graph& graph, const KVX::IView* view) {
-    return Resolver(graph, view).Run();
-}
+std::vector<DrawnObject> WhatIsDrawn(const Graph& graph, const KVX::IView* view) { return Resolver(graph, view).Run(); }
 
 std::vector<DrawnObject> OfKind(const std::vector<DrawnObject>& objects, const std::string& kind) {
     std::vector<DrawnObject> chosen;
-    std::ranges::copy_if(objects, std::back_inserter(chosen), [&](const DrawnObject& object) {
-        return object.kind == kind;
-    });
+    std::ranges::copy_if(objects, std::back_inserter(chosen),
+                         [&](const DrawnObject& object) { return object.kind == kind; });
     return chosen;
 }
