@@ -17,7 +17,6 @@
 namespace {
 
 using namespace samples;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using enum SourceGeometryOptionsEnum;
 

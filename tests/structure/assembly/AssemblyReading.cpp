@@ -1,51 +1,22 @@
 #include "structure/assembly/AssemblyReading.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "host/geometry/OxGePoint3d.h"
-#include "host/kernel/mix.h"
 #include "kvx/api/IOverridingTransformation.h"
-#include "kvx/brep/BRKBrep.h"
+#include "support/Placements.h"
 
 namespace {
-
-std::string Text(const OxGePoint3d& point) {
-    // Adding zero turns -0 into 0.
-    const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
-    return fmt::format("({}, {}, {})", rounded(point.x), rounded(point.y), rounded(point.z));
-}
-
-OxGeMatrix3d HostMatrix(const KVX::Matrix3d* matrix) {
-    OxGeMatrix3d result;
-    for (int row = 0; matrix != nullptr && row < OxGeMatrix3d::kSize; ++row) {
-        for (int column = 0; column < OxGeMatrix3d::kSize; ++column) result(row, column) = matrix->Element(row, column);
-    }
-    return result;
-}
-
-OxGeBoundBox3d BoxOf(const KVX::IObject& object) {
-    if (const auto* brep = dynamic_cast<const KVX::BRKBrep*>(&object)) return mix::body_box(brep->Body());
-    OxGeBoundBox3d box;
-    const auto* mesh = dynamic_cast<const KVX::IPolygonMesh*>(&object);
-    for (std::uint32_t i = 0; mesh != nullptr && i < mesh->VertexCount(); ++i) {
-        const auto vertex = mesh->VertexAt(i);
-        box.extend(OxGePoint3d{vertex.x, vertex.y, vertex.z});
-    }
-    return box;
-}
 
 void CollectBoxes(const Graph& graph, const KVX::IObject& object, OxGeMatrix3d place, std::vector<std::string>& boxes) {
     if (const auto* placed = dynamic_cast<const KVX::ITransformable*>(&object)) {
         place.postMultBy(HostMatrix(placed->Transform()));
     }
-    if (OxGeBoundBox3d box = BoxOf(object); !box.transformBy(place).isEmpty()) {
-        boxes.push_back(Text(box.min) + " to " + Text(box.max));
-    }
+    if (std::string box = BoxText(object, place); !box.empty()) boxes.push_back(std::move(box));
     for (const KVX::IObject* child : graph.Children(object)) CollectBoxes(graph, *child, place, boxes);
 }
 
@@ -99,7 +70,8 @@ std::vector<std::string> OverridesOf(const Graph& graph, const KVX::IAssembly& a
     for (std::size_t i = 0; i < moving.TransformOverrideCount(); ++i) {
         KVX::Matrix3d transform;
         moving.TransformOverride(i, path, transform);
-        texts.push_back(DescribePath(graph, assembly, path) + " at " + Text(HostMatrix(&transform) * OxGePoint3d{}));
+        texts.push_back(DescribePath(graph, assembly, path) + " at " +
+                        PointText(HostMatrix(&transform) * OxGePoint3d{}));
     }
     return texts;
 }
