@@ -153,6 +153,20 @@ std::vector<std::string> Looks(const std::vector<DrawnObject>& drawn, const std:
     return looks;
 }
 
+/// A plate whose only body its frame replaces by a box elsewhere.
+struct ReplacedPlate {
+    explicit ReplacedPlate(Host& host)
+        : plate(host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1})),
+          frame(host.NewAssembly(LR"(C:\work\Frame.vka)")),
+          placed(frame.Add(plate)) {
+        frame.OverrideBody({placed}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
+    }
+
+    PartBuilder& plate;
+    AssemblyBuilder& frame;
+    Occurrence placed;
+};
+
 TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceDoes) {
     const struct {
         std::string name;
@@ -161,12 +175,9 @@ TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceD
     } cases[] = {
         {"a view shows the replaced body",
          [](Host& host) -> FWxSceneDoc& {
-             auto& plate = host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1});
-             auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
-             const Occurrence placed = frame.Add(plate);
-             frame.OverrideBody({placed}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
-             DesignViewBuilder(frame, L"Master").Show({{placed}, plate.Body(0).Node()});
-             return frame.Document();
+             const ReplacedPlate replaced(host);
+             DesignViewBuilder(replaced.frame, L"Master").Show({{replaced.placed}, replaced.plate.Body(0).Node()});
+             return replaced.frame.Document();
          },
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) shown -"}},
         {"the root shows a body that an inner assembly replaced",
@@ -182,22 +193,16 @@ TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceD
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) shown -"}},
         {"the occurrence is hidden by its own switch",
          [](Host& host) -> FWxSceneDoc& {
-             auto& plate = host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1});
-             auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
-             const Occurrence placed = frame.Add(plate);
-             frame.OverrideBody({placed}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
-             placed->SetVisible(false);
-             return frame.Document();
+             const ReplacedPlate replaced(host);
+             replaced.placed->SetVisible(false);
+             return replaced.frame.Document();
          },
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) hidden -"}},
         {"the assembly's view hides the occurrence",
          [](Host& host) -> FWxSceneDoc& {
-             auto& plate = host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1});
-             auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
-             const Occurrence placed = frame.Add(plate);
-             frame.OverrideBody({placed}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
-             DesignViewBuilder(frame, L"Master").Hide({{placed}});
-             return frame.Document();
+             const ReplacedPlate replaced(host);
+             DesignViewBuilder(replaced.frame, L"Master").Hide({{replaced.placed}});
+             return replaced.frame.Document();
          },
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) hidden -"}},
         {"the weldment's own view colours its welds",
