@@ -64,13 +64,15 @@ void VelkorAssembly::ExportOverrideBody(const OverriddenOccurrence& occurrence, 
     const bool isNew = CurrentRun().Load(bodyId) == nullptr;
     const OverrideLook look = LookOf(occurrence, replaced);
     if (replacesBrep && isNew) CreateFeatureOverride(occurrence, body, replacedId, look);
-    if (const PMxBodyNode* drawn = meshed ? BodyNodeOfOverrideBody(body) : nullptr) {
-        // The override below hides what the mesh replaces.
-        if (isNew) {
-            CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles,
-                             look.visible, /*ownFaceColors=*/!look.coloredInAssembly);
-        }
-        HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId);
+    const PMxBodyNode* drawn = meshed ? BodyNodeOfOverrideBody(body) : nullptr;
+    if (drawn != nullptr && isNew) {
+        CreateBodyMeshes(drawn->Currency(), bodyId, KVX::UTF16String(replaced->GetName()), look.styles, look.visible,
+                         /*ownFaceColors=*/!look.coloredInAssembly);
+    }
+    // A feature override replaces the B-rep, but only a hiding override reaches what the mesh replaces, and a
+    // replacement that a sub-assembly made of the body is hidden in every form.
+    if (drawn != nullptr || replacesBrep) {
+        HideOverriddenOccurrence(occurrence.target.BodyPath(replacedId), bodyId, /*hideBody=*/drawn != nullptr);
     }
 }
 

@@ -129,7 +129,7 @@ void VelkorAssembly::CollectTransformOverrides() {
     }
 }
 
-void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId) {
+void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool hideBody) {
     PathEntry inner;
     const bool replacedFurtherDown = FindPathEntry(path, inner);
     if (replacedFurtherDown) {
@@ -141,7 +141,7 @@ void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX:
         remapped.AddWithUniquenessCheck(inner.value);
         HideEveryForm(remapped, bodyId, /*add=*/true);
     }
-    HideEveryForm(path, bodyId, /*add=*/!replacedFurtherDown);
+    HideEveryForm(path, bodyId, /*add=*/hideBody && !replacedFurtherDown);
 }
 
 void VelkorAssembly::HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add) {

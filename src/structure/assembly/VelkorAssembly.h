@@ -138,7 +138,10 @@ private:
     bool DeliversBody(const KVX::UTF8String& componentId, std::uint32_t number);
     void CollectOverrides();
     void CollectTransformOverrides();
-    void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId);
+    /// Records that `bodyId` replaces the body at the end of `path`, and hides what a sub-assembly put in that body's
+    /// place. The body itself gets a hiding override of its own only where `hideBody` is set; elsewhere the feature
+    /// override replaces it.
+    void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool hideBody);
     /// Hides the body at the end of `path`, in every form that it is delivered in, where `bodyId` replaces it. Where
     /// `add` is false, only what is there already is hidden.
     void HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add);
