@@ -17,7 +17,11 @@ std::unique_ptr<VelkorFacePolygonMesh> MeshFace(const MIxSynchronizedDualCurrenc
 
     if (OwnerStyles* owner = recipe.ownerStyles) {
         KVX::IdSet faceStyles;
-        AddFaceColorStyle(face, recipe.styles, owner->styleIds, recipe.document, faceStyles, &owner->textureIds);
+        if (recipe.stylesCoverFaces) {
+            faceStyles = recipe.styles;
+        } else {
+            AddFaceColorStyle(face, recipe.styles, owner->styleIds, recipe.document, faceStyles, &owner->textureIds);
+        }
         if (!faceStyles.IsEmpty()) mesh->AddPolygonStyle(faceStyles);
     }
     return mesh;

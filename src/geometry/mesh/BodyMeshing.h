@@ -25,6 +25,8 @@ struct MeshRecipe {
     FWxSceneDoc* document = nullptr;
     /// Records the styles made for those colours. When it is null, faces get no colours of their own.
     OwnerStyles* ownerStyles = nullptr;
+    /// `styles` come from an override that covers the faces' own colours: every polygon takes them.
+    bool stylesCoverFaces = false;
     /// The styles that a mesh of `CreateFaceMesh` holds itself, when they are not `styles`. A face without a colour of
     /// its own still gives its polygons `styles`, unless `ownerStyles` is null.
     std::optional<KVX::IdSet> faceMeshStyles;
