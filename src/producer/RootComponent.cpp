@@ -19,7 +19,8 @@ void VelkorFile::LoadRootComponent() {
     } else if (auto* assemblyDocument = dynamic_cast<AMxAssmDoc*>(document_)) {
         // The walk looks for the root among the registered objects, by way of this file.
         auto& assembly = Register(std::make_unique<VelkorAssembly>(Path(), *assemblyDocument, events_,
-                                                                   std::make_shared<SharedNameMap>(), /*isRoot=*/true));
+                                                                   std::make_shared<SharedNameMap>(), /*isRoot=*/true,
+                                                                   /*overridden=*/false));
         AddChild(KVX::FileChildId(assembly));
         assembly.LoadChildren();
     }

@@ -11,10 +11,14 @@
 #include "geometry/mesh/BodyMeshing.h"
 #include "geometry/mesh/MeshFeatureMesh.h"
 #include "geometry/style/OwnerStyles.h"
+#include "host/document/FWxSceneDoc.h"
 #include "host/document/UCx3DPrintContext.h"
 #include "host/kernel/mix.h"
 #include "host/scene/PMxBodyNode.h"
+#include "producer/core/ChangeKeyUtil.h"
 #include "producer/core/CurrentRun.h"
+#include "producer/core/DocumentIds.h"
+#include "producer/core/Transforms.h"
 #include "producer/file/VelkorFile.h"
 
 namespace {
@@ -35,6 +39,22 @@ std::unique_ptr<BODY> ScaledCopyOf(MIxBODY body) {
     auto copy = body.GetBody()->Copy();
     mix::transform_body(*scaling, copy.get());
     return copy;
+}
+
+/// Where the print puts the body: its place in the model, and the print's scale about the origin over all of it.
+OxGeMatrix3d PrintPlacement(const STLBodyRecord& record) {
+    OxGeMatrix3d placement = record.transform;
+    if (const auto scaling = PrintScaling()) placement.preMultBy(*scaling);
+    return placement;
+}
+
+/// Follows the shape of the body as the print has it: the shapes of its document, and its placement and scale, which
+/// the B-rep's body already holds.
+KVX::UTF8String PrintShapeKeyText(const STLBodyRecord& record) {
+    KVX::UTF8String text;
+    GetGeometryRevisionId(record.document, text);
+    ChangeKeyUtil::AppendMatrix(text, BRKTransfToMatrix3d(PrintPlacement(record)));
+    return text;
 }
 
 KVX::UTF8String BodyName(const KVX::UTF8String& instanceName, std::uint32_t index) {
@@ -90,6 +110,7 @@ Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceBrep(const STLBodyRe
                                              scaled ? scaled.get() : record.body.GetBody(),
                                              KVX::IBrep::ProducerGeometryTypeEnum::kSolid, index, /*weldment=*/false);
     brep->KeepAlive(std::move(scaled));
+    brep->SetExtraKeyText(PrintShapeKeyText(record));
     if (GetOptions()->ProduceColorForSTLExport()) AddColors(*brep, record);
     return brep;
 }
@@ -99,26 +120,26 @@ Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceLOD1Mesh(const STLBo
                                                                      std::uint32_t index) {
     if (record.bodyNode == nullptr) return nullptr;
 
-    // The facets keep the size of the model: the mesh's transform scales them.
-    OxGeMatrix3d transform = record.transform;
-    if (const auto scaling = PrintScaling()) transform.postMultBy(*scaling);
-
     const KVX::UTF8String name = BodyName(instanceName, index);
     MeshRecipe recipe{.id = ClaimUniqueId(name), .label = KVX::UTF16String(name), .document = record.document};
     OwnerStyles styles;
     if (GetOptions()->ProduceColorForSTLExport()) {
         recipe.styles = styles.Add(record.appearance);
         recipe.ownerStyles = &styles;
+        recipe.ownFaceColors = !record.appearanceCoversFaces;
     }
-    return CreateBodyMesh(record.bodyNode->Currency(), recipe, /*useLod1=*/true, transform);
+    // The facets keep the size and place of the model: the mesh's transform puts them where the B-rep print has them.
+    return CreateBodyMesh(record.bodyNode->Currency(), recipe, /*useLod1=*/true, PrintPlacement(record));
 }
 
 Velkor2STLProducerImpl::Body Velkor2STLProducerImpl::ProduceMeshFeature(const STLBodyRecord& record,
                                                                         const KVX::UTF8String& instanceName,
                                                                         std::uint32_t index) {
     // The feature's named style belongs to the document that holds the feature, as the solids' colours do. A record
-    // that names no document has it looked up in the producer's own.
-    FWxSceneDoc* document = record.document != nullptr ? record.document : document_;
+    // that names no document has it looked up in the producer's own, and without that in the feature's.
+    FWxSceneDoc* document = record.document != nullptr ? record.document
+                            : document_ != nullptr     ? document_
+                                                       : SVxDocUtil::DocumentOf(record.meshNode);
     OwnerStyles styles;
     return CreateMeshFeatureMesh(record.meshNode, ClaimUniqueId(instanceName + "\\" + std::to_string(index)),
                                  record.transform, document,

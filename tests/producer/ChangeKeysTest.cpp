@@ -16,10 +16,12 @@
 #include "builders/Placements.h"
 #include "builders/Properties.h"
 #include "builders/SketchBuilder.h"
+#include "host/kernel/mix.h"
 #include "host/scene/SMxSceneTagMap.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IPart.h"
 #include "kvx/api/ObjectUtil.h"
+#include "kvx/brep/BRKBrep.h"
 #include "kvx/material/ILumoraRenderStyle.h"
 #include "producer/SampleSettings.h"
 #include "support/Graph.h"
@@ -232,6 +234,46 @@ TEST(ChangeKeys, AnEditChangesThoseThatCoverItAndNoOthers) {
             changed.push_back(std::string(ObjectUtil::KindName(*object)) + " " + UTF8String(object->Label()).Str());
         }
         EXPECT_THAT(changed, UnorderedElementsAreArray(edit.changed)) << edit.name;
+    }
+}
+
+/// The keys of the B-rep of a 1 by 2 by 4 block and of the 1 by 1 by 1 box that overrides it in another occurrence.
+struct OverrideKeys {
+    UTF8String plain, replacement;
+    bool operator==(const OverrideKeys&) const = default;
+};
+
+OverrideKeys KeysOf(FWxSceneDoc& root, const Settings& settings) {
+    OverrideKeys keys;
+    const Graph graph = Produce(root, settings);
+    for (KVX::BRKBrep* brep : graph.All<KVX::BRKBrep>()) {
+        (mix::body_volume(brep->Body()) == 8 ? keys.plain : keys.replacement) = ChangeKeyOf(*brep);
+    }
+    return keys;
+}
+
+TEST(ChangeKeys, OfAnOverridesBrepFollowTheBodyThatItDeliversInEitherDefinition) {
+    const struct {
+        const char* name;
+        bool movesOverride;
+    } edits[] = {{"the override body moves", true}, {"only the replaced body moves", false}};
+    for (const auto& edit : edits) {
+        for (const Settings& settings : {Settings{}, Settings{.on = {&Options::SetExportOverrideBodyUnderAssembly}}}) {
+            SCOPED_TRACE(edit.name);
+            Host host;
+            auto& block = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({1, 2, 4});
+            auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)").Place(block);
+            const auto overrider = frame.OverrideBody({frame.Add(block)}, block.Body(0), Box({1, 1, 1}));
+            const OverrideKeys before = KeysOf(frame, settings);
+
+            BODY& moved = edit.movesOverride ? *overrider->FindReplacement(block.Body(0).Node()->GetId())->GetBody()
+                                             : block.Body(0).Shape();
+            moved.TransformBy(Translation(0, 0, 1));
+            const OverrideKeys after = KeysOf(frame, settings);
+
+            EXPECT_EQ(after.plain == before.plain, edit.movesOverride);
+            EXPECT_EQ(after.replacement == before.replacement, !edit.movesOverride);
+        }
     }
 }
 

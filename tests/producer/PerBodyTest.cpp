@@ -1,7 +1,9 @@
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "builders/DesignViewBuilder.h"
 #include "builders/MeshFeatures.h"
 #include "builders/Placements.h"
 #include "builders/PrintRecords.h"
@@ -13,6 +15,7 @@
 #include "kvx/brep/BRKBrep.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ExtensionDataTypeIds.h"
+#include "structure/assembly/AssemblyReading.h"
 
 namespace {
 
@@ -103,9 +106,41 @@ TEST_F(PerBody, EverySolidIsScaledOnceAndTheDocumentNever) {
     const auto& solid = graph.Load<IPolygonMesh>("Bracket:3_0");
     EXPECT_TRUE(Measure(solid).closed);
     EXPECT_DOUBLE_EQ(Measure(solid).volume, 48);
-    EXPECT_THAT(solid.Transform()->Elements().front(), ElementsAre(2, 0, 0, 5));
+    EXPECT_THAT(solid.Transform()->Elements().front(), ElementsAre(2, 0, 0, 10));
     EXPECT_THAT(graph.Load<IPolygonMesh>(R"(Bracket:3\1)").Transform()->Elements().front(), ElementsAre(1, 0, 0, 5));
     EXPECT_DOUBLE_EQ(mix::body_volume(&part.Body(0).Shape()), 6);
+}
+
+TEST_F(PerBody, AScaledPrintPutsEachBodyInTheSamePlaceInEitherForm) {
+    part.AddBox({1, 2, 3});
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)")
+                      .Place(part)
+                      .Place(part, Translation(5, 0, 0))
+                      .Place(part, Translation(3, 4, 0) * Rotation(90, {0, 0, 1}));
+    UCx3DPrintContext::Get().SetScale(2);
+
+    for (const Settings& settings : {Settings{}, kLod1}) {
+        EXPECT_THAT(PlacedBoxes(ProducePerBody(frame, PrintRecords(frame), settings)),
+                    ElementsAre("(0, 0, 0) to (2, 4, 6)", "(10, 0, 0) to (12, 4, 6)", "(2, 8, 0) to (6, 10, 6)"));
+    }
+}
+
+TEST_F(PerBody, ABrepsKeyFollowsTheShapeThatThePrintGivesItsBody) {
+    part.AddBox({1, 2, 3});
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part);
+    const auto key = [&] {
+        const Graph graph = ProducePerBody(frame, PrintRecords(frame));
+        return ChangeKeyOf(graph.Load<BRKBrep>("Bracket:1_0"));
+    };
+    std::set<KVX::UTF8String> keys{key()};
+    EXPECT_EQ(key(), *keys.begin());
+
+    part.Body(0).Shape().TransformBy(OxGeMatrix3d::scaling(3, OxGePoint3d::kOrigin));
+    EXPECT_TRUE(keys.insert(key()).second) << "the body is scaled";
+    frame.At(0)->GetGraphics()->SetTransform(Translation(1, 0, 0));
+    EXPECT_TRUE(keys.insert(key()).second) << "the occurrence moves";
+    UCx3DPrintContext::Get().SetScale(3);
+    EXPECT_TRUE(keys.insert(key()).second) << "the print is scaled";
 }
 
 TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
@@ -139,6 +174,33 @@ TEST_F(PerBody, ColoursComeOnlyWhenAskedFor) {
     EXPECT_EQ(PolygonStylesOf(graph.Load<IPolygonMesh>("Bracket_0")), expected);
 }
 
+TEST_F(PerBody, AnOccurrenceColourThatCoversTheFacesColoursTheWholeBodyInEitherForm) {
+    part.AddSolid(L"Pin", Cylinder(1, 1)).Colour(blue).FaceColour(2, red);
+    auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part).Place(part, Translation(5, 0, 0));
+    const auto green = Colour(frame, L"Green", {0, 1, 0, 1});
+    DesignViewBuilder(frame, L"Service").Colour({{frame.At(1)}}, green).Activate();
+    Settings coloured = kLod1;
+    coloured.on.push_back(&Options::SetProduceColorForSTLExport);
+    {
+        const Graph graph = ProducePerBody(frame, PrintRecords(frame), kColoured);
+        const auto& own = graph.Load<BRKBrep>("Bracket:1_0");
+        EXPECT_EQ(own.Styles(), StylesOf(blue));
+        ASSERT_NE(own.StylesMap(), nullptr);
+        EXPECT_EQ(own.StylesMap()->At(0).value, StylesOf(red));
+        const auto& covered = graph.Load<BRKBrep>("Bracket:2_0");
+        EXPECT_EQ(covered.Styles(), StylesOf(green));
+        EXPECT_EQ(covered.StylesMap(), nullptr);
+    }
+    const Graph graph = ProducePerBody(frame, PrintRecords(frame), coloured);
+
+    std::vector ownColours(20 + 8, StylesOf(blue));
+    ownColours.insert(ownColours.end(), 8, StylesOf(red));
+    EXPECT_EQ(PolygonStylesOf(graph.Load<IPolygonMesh>("Bracket:1_0")), ownColours);
+    const auto& covered = graph.Load<IPolygonMesh>("Bracket:2_0");
+    EXPECT_EQ(covered.Styles(), StylesOf(green));
+    EXPECT_EQ(PolygonStylesOf(covered), std::vector(20 + 8 + 8, StylesOf(green)));
+}
+
 TEST_F(PerBody, AnAssemblysPrintColoursEachMeshFeatureAsThePrintOfItsPartDoes) {
     AddNamedMeshStyles();
     auto& frame = host.NewAssembly(LR"(C:\p\Frame.vka)").Place(part);
@@ -153,6 +215,11 @@ TEST_F(PerBody, AnAssemblysPrintColoursEachMeshFeatureAsThePrintOfItsPartDoes) {
 TEST_F(PerBody, ARecordWithoutADocumentTakesItsMeshFeaturesStyleFromTheProducersDocument) {
     AddNamedMeshStyles();
     MeshStylesOfPartPrint(ProducePerBody(part, PrintRecordsWithoutDocuments(part), kColoured));
+}
+
+TEST_F(PerBody, WhereNeitherTheRecordNorTheProducerHasADocumentTheMeshFeaturesOwnHoldsItsStyle) {
+    AddNamedMeshStyles();
+    MeshStylesOfPartPrint(ProducePerBody(nullptr, PrintRecordsWithoutDocuments(part), kColoured));
 }
 
 TEST_F(PerBody, KeepsItsBodiesToItselfWhileAFullRunIsCurrent) {

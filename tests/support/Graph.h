@@ -90,8 +90,13 @@ inline Graph Produce(FWxSceneDoc& document, const Settings& settings = {}) {
     return Graph(Production(document, settings));
 }
 
-/// The same with the per-body producer, over one instance record or a vector of them.
+/// The same with the per-body producer, over one instance record or a vector of them. The producer's document may be
+/// null.
+template <typename Instances>
+Graph ProducePerBody(FWxSceneDoc* document, Instances instances, const Settings& settings = {}) {
+    return Graph(Production(document, std::move(instances), settings));
+}
 template <typename Instances>
 Graph ProducePerBody(FWxSceneDoc& document, Instances instances, const Settings& settings = {}) {
-    return Graph(Production(document, std::move(instances), settings));
+    return ProducePerBody(&document, std::move(instances), settings);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "host/document/FWxSceneDoc.h"
@@ -44,11 +45,14 @@ public:
         Begin(std::make_unique<VelkorProducer>(&document, &loans_->options), settings);
     }
 
-    /// Per body, of one instance record or a vector of them.
+    /// Per body, of one instance record or a vector of them. The producer's document may be null.
     template <typename Instances>
-    Production(FWxSceneDoc& document, Instances instances, const Settings& settings) : Production(settings) {
-        Begin(std::make_unique<VelkorProducer>(&document, &loans_->options, instances), settings);
+    Production(FWxSceneDoc* document, Instances instances, const Settings& settings) : Production(settings) {
+        Begin(std::make_unique<VelkorProducer>(document, &loans_->options, instances), settings);
     }
+    template <typename Instances>
+    Production(FWxSceneDoc& document, Instances instances, const Settings& settings)
+        : Production(&document, std::move(instances), settings) {}
 
     Production(Production&&) = default;
     Production& operator=(Production&&) = delete;

@@ -12,8 +12,8 @@ using NameCounters = KVX::IndexedMap<KVX::UTF16String, std::uint32_t>;
 
 /// Of every definition of the walk.
 NameCounters gUniqueFileNames;
-/// As if no definition had been made for overridden bodies: those take names too, but must not decide which plain
-/// definition holds its document's file, whatever the order of the occurrences.
+/// Of the plain definitions only: those made for overridden bodies or for weld beads take names too, but must not
+/// decide which plain definition holds its document's file, whatever the order of the occurrences.
 NameCounters gPlainFileNames;
 
 /// "Bolt.vkp" becomes "Bolt_1.vkp". A name without a dot counts as all extension.
@@ -54,8 +54,8 @@ KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, con
     }
 
     if (assemblyDocument != nullptr) {
-        auto& assembly = Register(
-            std::make_unique<VelkorAssembly>(name, *assemblyDocument, eventManager_, sharedNameMap_, /*isRoot=*/false));
+        auto& assembly = Register(std::make_unique<VelkorAssembly>(name, *assemblyDocument, eventManager_,
+                                                                   sharedNameMap_, /*isRoot=*/false, info.overridden));
         assembly.LoadChildren();
         return &assembly;
     }
@@ -73,7 +73,7 @@ KVX::IComponent* VelkorAssembly::GetOrCreateComponent(FWxSceneDoc& document, con
 bool VelkorAssembly::ResolveComponentName(SharedName& resolved, const KVX::UTF16String& path,
                                           const OccurrenceOverrideInfo& info) {
     if (info.overridden) {
-        resolved = {.name = MakeUniqueIn(gUniqueFileNames, path), .holdsDocumentFile = false};
+        resolved = {.name = MakeUniqueFileName(path), .holdsDocumentFile = false};
         return true;
     }
     if (Lookup(*sharedNameMap_, path, resolved)) return false;
@@ -87,4 +87,6 @@ SharedName VelkorAssembly::ClaimName(const KVX::UTF16String& path) {
     return {.name = std::move(name), .holdsDocumentFile = MakeUniqueIn(gPlainFileNames, path) == path};
 }
 
-KVX::UTF16String VelkorAssembly::MakeUniqueFileName(const KVX::UTF16String& name) { return ClaimName(name).name; }
+KVX::UTF16String VelkorAssembly::MakeUniqueFileName(const KVX::UTF16String& name) {
+    return MakeUniqueIn(gUniqueFileNames, name);
+}

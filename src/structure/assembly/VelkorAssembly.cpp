@@ -25,8 +25,8 @@ void AppendOverrides(KVX::UTF8String& key, const std::vector<std::pair<KVX::IdSe
 
 VelkorAssembly::VelkorAssembly(const KVX::UTF16String& fullName, AMxAssmDoc& document,
                                const KVX::EventManager* eventManager, std::shared_ptr<SharedNameMap> sharedNameMap,
-                               bool isRoot)
-    : VelkorComponent(&document, fullName),
+                               bool isRoot, bool overridden)
+    : VelkorComponent(&document, fullName, /*holdsDocumentBodies=*/!overridden),
       eventManager_(eventManager),
       sharedNameMap_(std::move(sharedNameMap)),
       isRoot_(isRoot) {

@@ -48,8 +48,9 @@ using SharedNameMap = KVX::IndexedMap<KVX::UTF16String, SharedName>;
 class VelkorAssembly final : public VelkorComponent<KVX::IAssembly>, public KVX::IOverridingTransformation {
 public:
     /// `eventManager` may be null. All assemblies of a tree share one `sharedNameMap`. Making a root starts a new walk.
+    /// An `overridden` one is made for an occurrence whose bodies are overridden, and stands for that occurrence alone.
     VelkorAssembly(const KVX::UTF16String& fullName, AMxAssmDoc& document, const KVX::EventManager* eventManager,
-                   std::shared_ptr<SharedNameMap> sharedNameMap, bool isRoot);
+                   std::shared_ptr<SharedNameMap> sharedNameMap, bool isRoot, bool overridden);
 
     /// Builds and registers the children, and every definition below them that does not exist yet. Call it once, after
     /// registering the assembly. A missing file is reported as an event; the host's exceptions pass through.
@@ -125,8 +126,10 @@ private:
     KVX::IComponent* GetOrCreateComponent(FWxSceneDoc& document, const OccurrenceOverrideInfo& info,
                                           bool& holdsDocumentFile);
     bool ResolveComponentName(SharedName& resolved, const KVX::UTF16String& path, const OccurrenceOverrideInfo& info);
-    /// A name for a definition that is not made for overridden bodies: `path` while it is free, else a unique variant.
+    /// A name for a plain definition: `path` while it is free, else a unique variant.
     static SharedName ClaimName(const KVX::UTF16String& path);
+    /// A name for a definition made for overridden bodies or for weld beads, which never holds its document's file and
+    /// takes nothing from the plain definitions.
     static KVX::UTF16String MakeUniqueFileName(const KVX::UTF16String& name);
 
     // OccurrenceOverrides.cpp

@@ -8,6 +8,8 @@
 #include "geometry/brep/PersistentIds.h"
 #include "geometry/brep/VelkorBrep.h"
 #include "geometry/brep/VelkorGeometricSet.h"
+#include "host/document/FWxSceneDoc.h"
+#include "host/scene/PMxBodyNode.h"
 #include "kvx/api/StringUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ObjectIds.h"
@@ -103,8 +105,20 @@ std::unique_ptr<VelkorBrep> VelkorPart::CreateBrep(const TUxBodyExportInfo& reco
     AddOwnFaceStyles(*brep, *styles_, document_);
     SetBrepPersistentIds(brep.get());
     NameForAnnotations(*brep);
-    brep->SetExtraKeyText(geometryRevisionId_);
+    brep->SetExtraKeyText(ShapeKeyTextOf(record));
     return brep;
+}
+
+KVX::UTF8String VelkorPart::ShapeKeyTextOf(const TUxBodyExportInfo& record) const {
+    if (!bodiesSupplied_) return geometryRevisionId_;
+    // A body that stands in for one of the document's own lies in the document of the assembly that overrides it, whose
+    // revision follows it; that of this document does not.
+    const RSeRefBase node = record.bodyNode != nullptr ? RSeRefBase(record.bodyNode) : RSeRefBase(record.sceneNode);
+    FWxSceneDoc* holder = SVxDocUtil::DocumentOf(node);
+    if (holder == nullptr || holder == document_) return geometryRevisionId_;
+    KVX::UTF8String revision;
+    GetGeometryRevisionId(holder, revision);
+    return revision;
 }
 
 KVX::IdSet VelkorPart::StylesOf(const TUxBodyExportInfo& record, bool mayTakePartColor) {

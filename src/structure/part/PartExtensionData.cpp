@@ -54,10 +54,6 @@ KVX::IsValueSpecifiedEnum VelkorPart::ExtensionDataByTypeId(const KVX::UTF8Strin
     if (typeId == kDVExtensionDataTypeId && weldment_)
         return KVX::Specify(content, DesignViewData(document_, weldmentId_));
     if (typeId == kAttributeValueExtensionDataTypeId && weldment_) return KVX::kNotSpecified;
-    // The host measures the document's own bodies, which supplied bodies stand in for.
-    if (typeId == kAttributeValueExtensionDataTypeId && bodiesSupplied_) {
-        return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_, /*withMass=*/false));
-    }
     return VelkorComponent::ExtensionDataByTypeId(typeId, content);
 }
 

@@ -32,12 +32,13 @@ public:
         return fileProperties_.get();
     }
 
-    /// Answers the design views and the viewer's attribute values, both read anew.
+    /// Answers the design views and the viewer's attribute values, both read anew. The host measures the document's own
+    /// bodies, so a component that holds others gives no area or volume.
     KVX::IsValueSpecifiedEnum ExtensionDataByTypeId(const KVX::UTF8String& typeId,
                                                     KVX::ExtensionDataContent& content) override {
         if (typeId == kDVExtensionDataTypeId) return KVX::Specify(content, DesignViewData(document_, this->Id()));
         if (typeId == kAttributeValueExtensionDataTypeId) {
-            return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_, /*withMass=*/true));
+            return KVX::Specify(content, AttributeValueData(document_, displayLengthUnit_, holdsDocumentBodies_));
         }
         return KVX::kNotSpecified;
     }
@@ -60,11 +61,13 @@ public:
 
 protected:
     /// `name` is the path under which the walk knows the component: the document's own, or a unique variant of it.
-    VelkorComponent(FWxSceneDoc* document, const KVX::UTF16String& name)
+    /// `holdsDocumentBodies` is false for a definition made for an occurrence whose bodies are overridden.
+    VelkorComponent(FWxSceneDoc* document, const KVX::UTF16String& name, bool holdsDocumentBodies)
         : NamedObject<Interface>(EnsureId(document, name), MakeComponentLabel(name)),
           document_(document),
           name_(name),
-          displayLengthUnit_(DocumentLengthUnit(document)) {
+          displayLengthUnit_(DocumentLengthUnit(document)),
+          holdsDocumentBodies_(holdsDocumentBodies) {
         GetGeometryRevisionId(document, geometryRevisionId_);
         AnnounceComponentDocument(document, displayLengthUnit_);
     }
@@ -86,6 +89,7 @@ protected:
     FWxSceneDoc* const document_;
     const KVX::UTF16String name_;
     const KVX::UnitTypeEnum displayLengthUnit_;
+    const bool holdsDocumentBodies_;
 
     /// Empty when the host gives none.
     KVX::UTF8String geometryRevisionId_;

@@ -23,7 +23,7 @@ FWxRenderingStyle* PartColorOf(const FWxSceneDoc& document) {
 
 VelkorPart::VelkorPart(FWxSceneDoc* document, const KVX::UTF16String& path, bool isRootPart, bool weldment,
                        bool bodiesSupplied)
-    : VelkorComponent(document, path),
+    : VelkorComponent(document, path, /*holdsDocumentBodies=*/!bodiesSupplied),
       isRootPart_(isRootPart),
       weldment_(weldment),
       bodiesSupplied_(bodiesSupplied),

@@ -121,6 +121,8 @@ private:
     NewChild CreateBodyChild(ChildIndex index);
     NewChild CreateSurfaceGroupChild(ChildIndex index);
     std::unique_ptr<VelkorBrep> CreateBrep(const TUxBodyExportInfo& record);
+    /// Joins the key of the record's B-rep: the geometry revision of the document that holds its body.
+    KVX::UTF8String ShapeKeyTextOf(const TUxBodyExportInfo& record) const;
 
     // WireframeChildren.cpp
     void LoadSketchesAndWorkFeatures(TUxViewTypeEnum viewType);

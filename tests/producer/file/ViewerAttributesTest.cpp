@@ -19,6 +19,7 @@ using namespace samples;
 using namespace std::chrono_literals;
 using KVX::Json;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Unit = RDxUnitSimple::EType;
 
 constexpr const wchar_t* kBlock = LR"(C:\work\Block.vkp)";
@@ -151,6 +152,21 @@ TEST(ViewerAttributes, ADefinitionOfOverriddenBodiesGivesNoAreaOrVolumeButKeepsI
     EXPECT_THAT(Values(graph.Find<KVX::IPart>(u"Block")), ElementsAre("1=Anchor", "27=2800", "33=8000"));
     EXPECT_THAT(Values(graph.Find<KVX::IPart>(u"Block_1")), ElementsAre("1=Anchor"));
     EXPECT_THAT(Values(graph.Root<KVX::IAssembly>()), ElementsAre("27=3400", "33=9000"));
+}
+
+TEST(ViewerAttributes, AnAssemblyDefinitionOfAnOverriddenOccurrenceGivesNoAreaOrVolumeButKeepsItsProperties) {
+    Host host;
+    auto& block = host.NewPart(kBlock).AddBox({1, 2, 4});
+    auto& pair = host.NewAssembly(LR"(C:\work\Pair.vka)").Place(block);
+    Properties(pair).Tracking(7, L"Anchor");
+    auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)").Place(pair);
+    frame.OverrideBody({frame.Add(pair), pair.At(0)}, block.Body(0), Box({1, 1, 1}));
+
+    const Graph graph = Produce(frame);
+
+    EXPECT_THAT(Values(graph.Find<KVX::IAssembly>(u"Pair")), ElementsAre("1=Anchor", "27=2800", "33=8000"));
+    EXPECT_THAT(Values(graph.Find<KVX::IAssembly>(u"Pair_1")), ElementsAre("1=Anchor"));
+    EXPECT_THAT(Values(graph.Find<KVX::IPart>(u"Block_1")), IsEmpty());
 }
 
 }  // namespace

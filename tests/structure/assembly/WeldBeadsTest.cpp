@@ -224,6 +224,25 @@ TEST_F(WeldBeads, MadeUpNamesThatCollideLoseNothing) {
     EXPECT_EQ(parts.at(1), parts.at(0) + "~2");
 }
 
+TEST_F(WeldBeads, APartAtTheMadeUpPathHoldsItsFileWhereverTheWeldmentStands) {
+    auto& namesake = host.NewPart(LR"(C:\work\Stand_Welds.vkp)").AddBox({2, 2, 2});
+    frame.Place(namesake);
+    auto& rack = host.NewAssembly(LR"(C:\work\Rack.vka)").Place(namesake).Place(stand);
+
+    for (AssemblyBuilder* root : {&frame, &rack}) {
+        const Graph graph = Produce(*root, {.on = {&Options::SetProduceFileForComponent}});
+
+        std::vector<std::string> throughFiles;
+        for (const auto* instance : graph.All<KVX::IInstance>()) {
+            if (dynamic_cast<const KVX::IFile*>(&graph.Load(instance->ChildId().Id())) != nullptr) {
+                throughFiles.push_back(KVX::UTF8String(instance->Label()).Str());
+            }
+        }
+        EXPECT_THAT(throughFiles, testing::UnorderedElementsAre("Stand:1", "Stand_Welds:1"))
+            << KVX::UTF8String(root->Document().GetFileName()).Str();
+    }
+}
+
 TEST_F(WeldBeads, AWeldmentWithoutBeadsGetsAPartOnlyAmongMeshes) {
     auto& bare = host.NewAssembly(LR"(C:\work\Bare.vka)");
     bare.Welds();
