@@ -62,7 +62,7 @@ const KVX::IPolygonMesh* CreateTextMesh(VelkorPMIContext& context, RSeRef<SMxDis
 VelkorAnnotationCalloutElement::VelkorAnnotationCalloutElement(std::shared_ptr<VelkorPMIContext> context,
                                                                const KVX::UTF8String& annotationId,
                                                                const CalloutElementRecord& record, std::size_t index)
-    : NamedObject(annotationId + "\\" + ElementName(index), KVX::UTF16String(ElementName(index))),
+    : NamedObject(context->ElementId(annotationId + "\\" + ElementName(index)), KVX::UTF16String(ElementName(index))),
       context_(std::move(context)),
       lineStyleId_(record.lineStyleId) {
     BuildChildren(record);
