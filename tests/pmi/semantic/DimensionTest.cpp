@@ -150,6 +150,41 @@ TEST_F(Dimensions, AWrapperWithoutAStyleNamesTheUnitOfTheDocument) {
     EXPECT_THAT(Read("DimensionalSize", "value"), ElementsAre("{nominal: 1 yard x.2}"));
 }
 
+TEST_F(Dimensions, WithoutAWrapperLengthsInAUnitThatHasNoCodeComeInCentimetres) {
+    const auto unwrapped = [](const DimensionBuilder& dimension) {
+        dimension.Dimension()->SetStyleWrapper({});
+        return dimension;
+    };
+    const DUxToleranceValues deviations{.upperDeviation = 1, .lowerDeviation = -2, .precision = 1};
+    unwrapped(AddDiameter(10)).Tolerance(DUxToleranceType::kDeviation, deviations);
+    unwrapped(AddDiameter(10)).Tolerance(DUxToleranceType::kLimits, deviations);
+    DUxHoleData& hole = unwrapped(AddHole(1)).Hole();
+    hole.toleranceType = DUxHoleToleranceType::kSymmetric;
+    hole.tolerance = deviations;
+    const struct {
+        const char* name;
+        RDxUnitSimple::EType type;
+        double factor;
+        std::string hole;
+    } units[] = {
+        {"yard", RDxUnitSimple::EType::kYard, 1, "91.44"},
+        {"decimetre", RDxUnitSimple::EType::kMetre, 0.1, "10"},
+    };
+    for (const auto& unit : units) {
+        part.SetLengthUnit(unit.type, unit.factor);
+
+        EXPECT_THAT(Read("DimensionalSize", "value"),
+                    ElementsAre("{nominal: 10 centimetre x.2, tolerance: {lowerBound: -2 centimetre x.1, upperBound: "
+                                "1 centimetre x.1}}",
+                                "{nominal: 10 centimetre x.2, lowerLimit: 8 centimetre x.1, upperLimit: 11 centimetre "
+                                "x.1}",
+                                "{nominal: " + unit.hole +
+                                    " centimetre x.2, tolerance: {lowerBound: -1 centimetre "
+                                    "x.1, upperBound: 1 centimetre x.1}}"))
+            << unit.name;
+    }
+}
+
 TEST_F(Dimensions, WithoutAnyLengthUnitTheModelValueIsDelivered) {
     part.Document().GetUnitManager()->System().CurrentUnitSystem().SetLength({});
     AddDiameter(5);
