@@ -58,6 +58,15 @@ RSeRef<DUxDimensionStyle> SetStandard(FWxSceneDoc& document, DUxStandardType typ
 
 DimensionBuilder DimensionBuilder::On(RSeRef<RDxNode> geometry) const {
     AnnotationBuilder::On(geometry);
+    return StartExtensionLine();
+}
+
+DimensionBuilder DimensionBuilder::On(const AnnotationBuilder& other) const {
+    AnnotationBuilder::On(other);
+    return StartExtensionLine();
+}
+
+DimensionBuilder DimensionBuilder::StartExtensionLine() const {
     Dimension()->AddAnnotationPoint(NewDependent<DUx3daAnnoPoint>(Dimension()->GetAnchorPoints().back()));
     return *this;
 }

@@ -24,6 +24,9 @@ public:
     /// Adds an anchor point on the geometry, and the start of an extension line there.
     DimensionBuilder On(RSeRef<RDxNode> geometry) const;
 
+    /// Adds an anchor point on another annotation, and the start of an extension line there.
+    DimensionBuilder On(const AnnotationBuilder& other) const;
+
     DimensionBuilder Tolerance(DUxToleranceType type, DUxToleranceValues values) const;
 
     /// Has a linear dimension measure in this direction of its own coordinates.
@@ -39,6 +42,10 @@ public:
 
     /// For a hole note.
     DUxHoleData& Hole() const { return RSeNarrow<DUxHoleNoteState>(Dimension()->GetState())->EditHole(); }
+
+private:
+    /// An annotation point at the anchor point that was added last.
+    DimensionBuilder StartExtensionLine() const;
 };
 
 DimensionBuilder AddLinearDimension(FWxSceneDoc& document, double length);

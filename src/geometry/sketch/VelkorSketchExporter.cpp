@@ -59,7 +59,9 @@ public:
     CurrentSketch& operator=(const CurrentSketch&) = delete;
 
     KVX::UTF8String NextId(std::string_view kind) {
-        return fmt::format("{}\\{}{}", sketch_.Id().Str(), kind, counter_++);
+        // A design view can be named like a curve or a point of a sketch, and keeps its id. A sketch that is exported
+        // again after a failure makes its curves and points again, and they take the ids of the earlier ones.
+        return exporter_.claims_.Claim(fmt::format("{}\\{}{}", sketch_.Id().Str(), kind, counter_++));
     }
 
     /// The id path of the curve that was added last.

@@ -10,6 +10,7 @@
 #include "geometry/sketch/SketchRecord.h"
 #include "geometry/sketch/VelkorSketch.h"
 #include "kvx/api/IdSet.h"
+#include "producer/core/IdClaims.h"
 
 /// Turns what the host's sketch walks report into framework objects: `Export` collects the sketches of a document, and
 /// `ExportSketch` makes the curves and points of one. It must be held by a `std::shared_ptr`, which its sketches share.
@@ -82,4 +83,5 @@ private:
     std::shared_ptr<KVX::IdSet> styleSink_;
     std::shared_ptr<SketchCurvePaths> curvePaths_;
     KVX::IdSet pathIds_;
+    IdClaims claims_;  ///< Of the curves and points of all sketches.
 };

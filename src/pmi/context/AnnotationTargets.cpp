@@ -1,7 +1,6 @@
 #include "pmi/context/AnnotationTargets.h"
 
 #include <algorithm>
-#include <queue>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -24,20 +23,6 @@ namespace {
 
 using PMI3DAExtensionData::PathWithSubEntId;
 using Nodes = std::unordered_set<RSeRef<RDxNode>>;
-
-/// What the anchor point depends on short of what other annotations point at: a point of another annotation is among
-/// it, and what that point depends on only where the anchor point reaches it by another way.
-Nodes NearDependencies(RSeRef<DUx3daAnchorPoint> anchorPoint) {
-    const RDxFragment& fragment = *anchorPoint->GetFragment();
-    Nodes near;
-    for (std::queue<RSeRef<RDxNode>> pending({anchorPoint}); !pending.empty(); pending.pop()) {
-        for (const auto& next : fragment.GetImmediateDependencies(pending.front())) {
-            if (next == anchorPoint || !near.insert(next).second) continue;
-            if (!RSeRefCast<DUx3daAnnoPoint>(next)) pending.push(next);
-        }
-    }
-    return near;
-}
 
 bool HasPointConstraintDependency(RSeRef<DUx3daAnchorPoint> anchorPoint) {
     return std::ranges::any_of(anchorPoint->GetFragment()->GetImmediateDependencies(anchorPoint), [](const auto& node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "host/document/RDxFragment.h"
@@ -23,3 +24,7 @@ RSeRef<T> FirstOfClass(const Nodes& nodes) {
     }
     return {};
 }
+
+/// What `node` depends on, short of what another annotation points at: a point of another annotation is among it, but
+/// what that point depends on only where `node` reaches it by another way.
+std::unordered_set<RSeRef<RDxNode>> NearDependencies(RSeRef<RDxNode> node);

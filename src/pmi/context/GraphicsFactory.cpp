@@ -15,7 +15,7 @@
 
 KVX::ICurve& GraphicsFactory::CreateCurve(const KVX::UTF8String& ownerId, std::unique_ptr<KVX::ICurveData> data) {
     const KVX::UTF8String name = KVX::StringUtil::FromInt(curveCount_++, "Curve%d");
-    auto curve = std::make_unique<VelkorCurve>(ownerId + "\\" + name, std::move(data));
+    auto curve = std::make_unique<VelkorCurve>(ClaimUniqueId(ownerId + "\\" + name), std::move(data));
     curve->SetLengthUnit(kModelLengthUnit);
     curve->SetDisplayLengthUnit(displayLengthUnit_);
     return Register(std::move(curve));
@@ -25,8 +25,9 @@ KVX::IPolygonMesh& GraphicsFactory::CreatePolygonMesh(const KVX::UTF8String& own
                                                       std::uint32_t triangleCount, std::vector<double> coordinates,
                                                       std::vector<std::uint32_t> indices) {
     const KVX::UTF8String name = KVX::StringUtil::FromInt(meshCount_++, "PolygonMesh%d");
-    return Register(std::make_unique<VelkorAnnotationMesh>(ownerId + "\\" + name, KVX::UTF16String(name), vertexCount,
-                                                           triangleCount, std::move(coordinates), std::move(indices)));
+    return Register(std::make_unique<VelkorAnnotationMesh>(ClaimUniqueId(ownerId + "\\" + name), KVX::UTF16String(name),
+                                                           vertexCount, triangleCount, std::move(coordinates),
+                                                           std::move(indices)));
 }
 
 bool GraphicsFactory::AnnotationPlaneId(const KVX::UTF8String& ownerId, RSeRef<UCx3DAnnotationNode> node,
@@ -53,7 +54,8 @@ KVX::UTF8String GraphicsFactory::CreatePlane(const KVX::UTF8String& ownerId, RSe
     OxGePlane(state->GetPlane(/*recompute=*/false)).transformBy(transform).getCoordSystem(origin, xAxis, yAxis);
 
     const KVX::UTF8String name = KVX::StringUtil::FromInt(planeCount_++, "Plane%d");
-    return Register(std::make_unique<VelkorWorkPlane>(ownerId + "\\" + name, origin, xAxis.crossProduct(yAxis),
-                                                      KVX::UTF16String(name), xAxis, /*visible=*/true))
+    return Register(std::make_unique<VelkorWorkPlane>(ClaimUniqueId(ownerId + "\\" + name), origin,
+                                                      xAxis.crossProduct(yAxis), KVX::UTF16String(name), xAxis,
+                                                      /*visible=*/true))
         .Id();
 }

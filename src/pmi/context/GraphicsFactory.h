@@ -10,12 +10,18 @@
 #include "kvx/api/ICurve.h"
 #include "kvx/api/IPolygonMesh.h"
 #include "kvx/api/UnitTypeEnum.h"
+#include "producer/core/IdClaims.h"
 
 /// Makes and registers the objects that carry the graphics of one part's annotations. The id of each is its owner's
-/// and a name whose number runs on through the whole part.
+/// and a name whose number runs on through the whole part, unless an object of another kind was given that id first:
+/// then it takes a "~N" suffix.
 class GraphicsFactory {
 public:
     explicit GraphicsFactory(KVX::UnitTypeEnum displayLengthUnit) : displayLengthUnit_(displayLengthUnit) {}
+
+    /// The id of a callout element that was composed as `id`. An element made again, as each request for it does,
+    /// takes the id of the first.
+    KVX::UTF8String ElementId(const KVX::UTF8String& id) { return elementIds_.Claim(id); }
 
     KVX::ICurve& CreateCurve(const KVX::UTF8String& ownerId, std::unique_ptr<KVX::ICurveData> data);
 
@@ -37,4 +43,5 @@ private:
     std::uint32_t planeCount_ = 0;
     std::unordered_map<RSeRef<RDxPlane>, KVX::UTF8String> planeIds_;
     std::unordered_map<RSeRef<UCx3daCompositeNode>, KVX::UTF8String> compositePlaneIds_;
+    IdClaims elementIds_;
 };

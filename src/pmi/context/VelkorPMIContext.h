@@ -98,6 +98,8 @@ public:
 
     // For the callouts and their elements.
 
+    KVX::UTF8String ElementId(const KVX::UTF8String& id) { return graphics_.ElementId(id); }
+
     /// Whose id starts those of the curves and meshes that are made next.
     void SetCurrentOwnerId(KVX::UTF8String id) { currentOwnerId_ = std::move(id); }
     KVX::ICurve& CreateCurve(std::unique_ptr<KVX::ICurveData> data);

@@ -59,14 +59,14 @@ const KVX::IPolygonMesh* CreateTextMesh(VelkorPMIContext& context, RSeRef<SMxDis
 
 }  // namespace
 
-KVX::UTF8String CalloutElementId(const KVX::UTF8String& annotationId, std::size_t index) {
-    return annotationId + "\\" + ElementName(index);
+KVX::UTF8String CalloutElementId(VelkorPMIContext& context, const KVX::UTF8String& annotationId, std::size_t index) {
+    return context.ElementId(annotationId + "\\" + ElementName(index));
 }
 
 VelkorAnnotationCalloutElement::VelkorAnnotationCalloutElement(std::shared_ptr<VelkorPMIContext> context,
                                                                const KVX::UTF8String& annotationId,
                                                                const CalloutElementRecord& record, std::size_t index)
-    : NamedObject(CalloutElementId(annotationId, index), KVX::UTF16String(ElementName(index))),
+    : NamedObject(CalloutElementId(*context, annotationId, index), KVX::UTF16String(ElementName(index))),
       context_(std::move(context)),
       lineStyleId_(record.lineStyleId) {
     BuildChildren(record);

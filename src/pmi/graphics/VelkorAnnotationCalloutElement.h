@@ -10,8 +10,9 @@
 
 class VelkorPMIContext;
 
-/// The id of the element that stands for the annotation's record at `index`, whenever it is made.
-KVX::UTF8String CalloutElementId(const KVX::UTF8String& annotationId, std::size_t index);
+/// The id of the element that stands for the annotation's record at `index`, whenever it is made. The first call claims
+/// it in the run.
+KVX::UTF8String CalloutElementId(VelkorPMIContext& context, const KVX::UTF8String& annotationId, std::size_t index);
 
 /// One text of an annotation as a mesh, or its items of one line style as curves.
 class VelkorAnnotationCalloutElement final : public NamedObject<KVX::IAnnotationCalloutElement> {

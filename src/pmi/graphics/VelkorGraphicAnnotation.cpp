@@ -89,7 +89,7 @@ void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
     for (const OtherLines& lines : otherLines_) {
         for (std::size_t index = lines.first; index < lines.end; ++index) {
             KVX::IdSet path = IdPath();
-            path.AddWithUniquenessCheck(CalloutElementId(id_, index));
+            path.AddWithUniquenessCheck(CalloutElementId(*context_, id_, index));
             views->ApplyNodeOverrides(lines.node, path);
         }
     }

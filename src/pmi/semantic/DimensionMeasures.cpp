@@ -52,7 +52,7 @@ void DimensionMeasures::SetValueAndTolerance(MeasureWithTolerance& measure, doub
 
 double DimensionMeasures::ToModelLength(double length) const {
     const DUxDimensionStyleWrapper* wrapper = StyledWrapper();
-    if (!wrapper) return length / ToDisplayLength(1.0);
+    if (!wrapper) return length / ToShownLength(1.0);
     return DUxUnitUtil::GetUnitConversion(wrapper->GetLengthUnit(), DUxLengthUnit::kCentimetre) * length;
 }
 
@@ -76,7 +76,12 @@ KVX::UnitTypeEnum DimensionMeasures::LengthUnitCode() const {
     if (const DUxDimensionStyleWrapper* wrapper = dimension_.GetStyleWrapper()) {
         return MapHostUnitToKVXUnit(wrapper->GetLengthUnit());
     }
-    return CurrentLengthUnit(document_) ? DocumentLengthUnit(&document_) : kModelLengthUnit;
+    return InModelLengths() ? kModelLengthUnit : DocumentLengthUnit(&document_);
+}
+
+bool DimensionMeasures::InModelLengths() const {
+    // No code would say what a length in the document's unit is, and "none" reads as the model's unit.
+    return !dimension_.GetStyleWrapper() && DocumentLengthUnit(&document_) == KVX::UnitTypeEnum::kNone;
 }
 
 double DimensionMeasures::ToDisplayUnits(double value) const {
@@ -90,6 +95,10 @@ double DimensionMeasures::ToDisplayUnits(double value) const {
 }
 
 double DimensionMeasures::ToDisplayLength(double length) const {
+    return InModelLengths() ? length : ToShownLength(length);
+}
+
+double DimensionMeasures::ToShownLength(double length) const {
     const DUxDimensionStyleWrapper* wrapper = StyledWrapper();
     const RSeRef<RDxUnitSimple> unit = wrapper ? wrapper->GetUnitSimpleLength() : CurrentLengthUnit(document_);
     return unit ? unit->Convert(RDxUnitContext(document_.GetUnitManager()), length) : length;

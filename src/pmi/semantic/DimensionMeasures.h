@@ -34,8 +34,15 @@ private:
 
     KVX::UnitTypeEnum UnitCode() const;
     KVX::UnitTypeEnum LengthUnitCode() const;
+
+    /// Whether lengths are delivered in the model's unit, where the host shows them in one that has no code.
+    bool InModelLengths() const;
+
     double ToDisplayUnits(double value) const;
     double ToDisplayLength(double length) const;
+
+    /// In the unit in which the host shows the dimension's lengths.
+    double ToShownLength(double length) const;
 
     PMI3DAExtensionData::Measure MakeMeasure(double value, std::uint32_t precision) const;
     void SetPlusMinusTolerance(MeasureWithTolerance& measure, double lower, double upper,

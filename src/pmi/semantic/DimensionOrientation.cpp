@@ -6,18 +6,22 @@
 #include "host/annotation/RDxBrepId.h"
 #include "host/document/RDxFragment.h"
 #include "host/document/RDxGeometry3.h"
+#include "pmi/context/Dependencies.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/Transforms.h"
 
 namespace {
 
-/// The edges and vertices behind each annotation point in turn.
+/// The edges and vertices behind each annotation point in turn. What lies beyond a point of another annotation is what
+/// that one points at, and not what this dimension measures.
 std::vector<RSeRef<RDxNode>> MeasuredEntities(const DUx3DDimension& dimension) {
     std::vector<RSeRef<RDxNode>> entities;
     for (const auto& point : dimension.GetAnnotationPoints()) {
         RDxNodeSet dependencies;
         point->GetFragment()->GetAllDependencies(point, dependencies);
+        const auto near = NearDependencies(point);
         for (const auto& node : dependencies) {
+            if (!near.contains(node)) continue;
             if (RSeRefCast<RDxEdgeCurveId>(node) || RSeRefCast<RDxRobustVertexPointId>(node)) entities.push_back(node);
         }
     }

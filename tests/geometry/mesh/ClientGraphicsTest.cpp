@@ -100,6 +100,12 @@ TEST_F(ClientGraphics, AListWithoutNormalIndicesHasANormalPerTriangleOnlyWhenItH
         {.item = TriangleList(Cube(2), ListNormals::kPerTriangle), .perTriangle = true},
         // As many triangles as vertices: the normals are taken for the vertices'.
         {.item = TriangleList(Tetrahedron(1), ListNormals::kPerVertex), .perTriangle = false},
+        // More normals than triangles and fewer than vertices: two corners share a coordinate, and the two that the
+        // triangle uses have a normal each.
+        {.item = {.coordinates = UnitTriangle().coordinates,
+                  .coordinateIndices = SMxIndexSet({1, 0, 1}),
+                  .normals = SMxNormalSet({{0, 0, 1}, {0, 1, 0}})},
+         .perTriangle = false},
     };
     const ClientGraphicsBuilder group(part);
     for (const auto& c : cases) group.Add(c.item);

@@ -256,6 +256,8 @@ TEST_F(Sketches, ASketchOnWhichTheHostThrowsNeitherPassesAsCompleteNorDisturbsTh
 
     EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
     EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+    // The second attempt makes its curve again, under the id of the first.
+    EXPECT_EQ(run.Producer().Load(corrupt.Id() + "\\Curve0~2"), nullptr);
     run.Producer().Dispose(corrupt.Id());
 
     EXPECT_THAT(sound.Curves(), ElementsAre(sound.Id() + "\\Curve0"));
@@ -310,6 +312,32 @@ TEST_F(Sketches, ADesignViewThatIsNamedLikeASketchKeepsItsId) {
 
     EXPECT_EQ(SketchAt(run, 0).Id(), id + "~2");
     EXPECT_EQ(run.Load<KVX::IView>(id).Id(), id);
+}
+
+TEST_F(Sketches, DesignViewsNamedLikeItsCurvesAndPointsKeepTheirIdsWhicheverIsAskedForFirst) {
+    SketchBuilder sketch(part, L"Profile");
+    sketch.Line({0, 0}, {1, 0}).Point({2, 2}).Line({1, 1}, {2, 2}).Point({3, 3});
+    const std::string name = "Sketch" + std::to_string(sketch.Sketch()->GetId());
+    for (const char* local : {R"(\Curve0)", R"(\Point1)"})
+        DesignViewBuilder(part, KVX::UTF8String(name + local).ToWide());
+
+    for (const bool pointsFirst : {false, true}) {
+        const Production run(part, {.filter = {.sketches = true, .pmiAndViews = true}});
+        const KVX::UTF8String id = run.Root<IPart>().Id() + "\\" + name;
+        ISketch& found = SketchAt(run, 0);
+        if (pointsFirst) {
+            EXPECT_EQ(found.Points().Size(), 2U);
+        }
+
+        EXPECT_EQ(found.Id(), id);
+        EXPECT_THAT(found.Curves(), ElementsAre(id + R"(\Curve0~2)", id + R"(\Curve2)")) << pointsFirst;
+        EXPECT_THAT(found.Points(), ElementsAre(id + R"(\Point1~2)", id + R"(\Point3)")) << pointsFirst;
+        for (const char* local : {R"(\Curve0)", R"(\Point1)"}) {
+            EXPECT_EQ(run.Load<KVX::IView>(id + local).Id(), id + local) << pointsFirst;
+        }
+        EXPECT_EQ(run.Load<ICurve>(id + R"(\Curve0~2)").Id(), id + R"(\Curve0~2)");
+        EXPECT_EQ(run.Load<IPoint>(id + R"(\Point1~2)").X(), 2);
+    }
 }
 
 }  // namespace

@@ -403,6 +403,39 @@ TEST_F(Callouts, AViewsWordOnAnAnnotationDrawnInAnothersCalloutReachesTheElement
                                      ElementsAre("weld symbol1 hidden", "note2 hidden", R"(note2 note2\El1 hidden)")));
 }
 
+TEST_F(Callouts, DesignViewsNamedLikeTheGraphicsOfANoteKeepTheirIdsWhicheverIsAskedForFirst) {
+    const auto list = Add().InPlane(Plane({})).Draw().Text(L"A");
+    Stroke(list);
+    Stroke(list.Nested().Colour(kRed));
+    const Names views{R"(note1\El0\PolygonMesh0)", R"(note1\El1)", R"(note1\El2\Curve2)", R"(note1\Plane0)"};
+    for (const std::string& name : views) samples::DesignViewBuilder(part_, KVX::UTF8String(name).ToWide());
+
+    for (const bool planeFirst : {true, false}) {
+        const Production run(part_, WithPmi());
+        auto& part = run.Root<KVX::IPart>();
+        auto& callout = run.Load<IAnnotationCallout>(part.Child(1).Id());
+        Names ids;
+        if (planeFirst) ids.push_back(PlaneOf(callout));
+        // Each element is asked for twice, and is made again under the same id.
+        for (std::size_t index = 0; index < 2 * callout.ElementCount(); ++index) {
+            const auto& element = run.Load<IAnnotationCalloutElement>(callout.ElementAt(index / 2).Id());
+            ids.push_back(Local(element.Id()));
+            for (std::size_t child = 0; child < element.ChildCount(); ++child) {
+                ids.push_back(Local(element.ChildAt(child).Id()));
+            }
+        }
+        if (!planeFirst) ids.push_back(PlaneOf(callout));
+
+        Names expected{R"(note1\El0)",   R"(note1\El0\PolygonMesh0~2)", R"(note1\El0)",   R"(note1\El0\PolygonMesh1)",
+                       R"(note1\El1~2)", R"(note1\El1~2\Curve0)",       R"(note1\El1~2)", R"(note1\El1~2\Curve1)",
+                       R"(note1\El2)",   R"(note1\El2\Curve2~2)",       R"(note1\El2)",   R"(note1\El2\Curve3)"};
+        expected.insert(planeFirst ? expected.begin() : expected.end(), R"(note1\Plane0~2)");
+        EXPECT_EQ(ids, expected) << planeFirst;
+        for (const std::string& name : views)
+            EXPECT_EQ(Local(run.Load<KVX::IView>(part.Id() + "\\" + name).Id()), name);
+    }
+}
+
 TEST_F(Callouts, EveryRequestMakesANewElementAlsoAfterThePartHasGone) {
     Stroke(Add().InPlane(Plane({})).On(FaceOf(box_, 0)).Draw());
     samples::DesignViewBuilder(part_, L"Mine").Activate();

@@ -33,6 +33,12 @@ protected:
     DimensionBuilder AddAngle(double value) const {
         return AddAngularDimension(part, value).On(Face(kTopFace)).On(Face(kLeftFace));
     }
+    /// A note that depends on where it is anchored, as it may in a host: that lies beyond the note.
+    AnnotationBuilder NoteOn(RSeRef<RDxNode> geometry) const {
+        const AnnotationBuilder note = AddAnnotation(part).On(geometry);
+        part.Document().GetFragment().AddDependency(note.Annotation(), note.Annotation()->GetAnchorPoints().back());
+        return note;
+    }
     RSeRef<RDxNode> Circle(std::size_t edge, const OxGePoint3d& centre) const {
         return EdgeOf(box, edge, part.Document().NewNode<RDxCircle3>(OxGeCircArc3d(centre, OxGeVector3d::kZAxis, 1)));
     }
@@ -68,10 +74,7 @@ TEST_F(Dimensions, ALinearDimensionIsASizeOnOneFeatureAndALocationBetweenTwo) {
 
 TEST_F(Dimensions, ADistanceWithAnAnchorOnANoteMeasuresBetweenItsFacesWhereverThatAnchorIs) {
     const auto onNote = [&](const DimensionBuilder& distance) {
-        // The note depends on where it is anchored, as it may in a host: that lies beyond the note.
-        const AnnotationBuilder note = AddAnnotation(part).On(Face(kTopFace));
-        part.Document().GetFragment().AddDependency(note.Annotation(), note.Annotation()->GetAnchorPoints().back());
-        distance.AnnotationBuilder::On(note);
+        distance.AnnotationBuilder::On(NoteOn(Face(kTopFace)));
         return distance;
     };
     onNote(AddLinearDimension(part, 4).On(Face(kRightFace))).On(Face(kLeftFace));
@@ -145,6 +148,41 @@ TEST_F(Dimensions, AWrapperWithoutAStyleNamesTheUnitOfTheDocument) {
     AddDiameter(91.44);
 
     EXPECT_THAT(Read("DimensionalSize", "value"), ElementsAre("{nominal: 1 yard x.2}"));
+}
+
+TEST_F(Dimensions, WithoutAWrapperLengthsInAUnitThatHasNoCodeComeInCentimetres) {
+    const auto unwrapped = [](const DimensionBuilder& dimension) {
+        dimension.Dimension()->SetStyleWrapper({});
+        return dimension;
+    };
+    const DUxToleranceValues deviations{.upperDeviation = 1, .lowerDeviation = -2, .precision = 1};
+    unwrapped(AddDiameter(10)).Tolerance(DUxToleranceType::kDeviation, deviations);
+    unwrapped(AddDiameter(10)).Tolerance(DUxToleranceType::kLimits, deviations);
+    DUxHoleData& hole = unwrapped(AddHole(1)).Hole();
+    hole.toleranceType = DUxHoleToleranceType::kSymmetric;
+    hole.tolerance = deviations;
+    const struct {
+        const char* name;
+        RDxUnitSimple::EType type;
+        double factor;
+        std::string hole;
+    } units[] = {
+        {"yard", RDxUnitSimple::EType::kYard, 1, "91.44"},
+        {"decimetre", RDxUnitSimple::EType::kMetre, 0.1, "10"},
+    };
+    for (const auto& unit : units) {
+        part.SetLengthUnit(unit.type, unit.factor);
+
+        EXPECT_THAT(Read("DimensionalSize", "value"),
+                    ElementsAre("{nominal: 10 centimetre x.2, tolerance: {lowerBound: -2 centimetre x.1, upperBound: "
+                                "1 centimetre x.1}}",
+                                "{nominal: 10 centimetre x.2, lowerLimit: 8 centimetre x.1, upperLimit: 11 centimetre "
+                                "x.1}",
+                                "{nominal: " + unit.hole +
+                                    " centimetre x.2, tolerance: {lowerBound: -1 centimetre "
+                                    "x.1, upperBound: 1 centimetre x.1}}"))
+            << unit.name;
+    }
 }
 
 TEST_F(Dimensions, WithoutAnyLengthUnitTheModelValueIsDelivered) {
@@ -236,6 +274,28 @@ TEST_F(Dimensions, ALocationIsOrientedByTheTwoPointsThatItMeasures) {
 
     EXPECT_THAT(Read("DimensionalLocation", "orientation"),
                 ElementsAre(kDiagonalToX, kDiagonalToX, kDiagonalToX, kDiagonalToX, "", "", "", ""));
+}
+
+TEST_F(Dimensions, AnAnchorOnANoteLeavesTheOrientationAsItIsWithoutTheNoteWhereverThatAnchorIs) {
+    // The note lies on a vertex that neither dimension measures. Each is made without it, and with it at each place.
+    const auto withNoteAt = [&](int place, std::initializer_list<RSeRef<RDxNode>> measured) {
+        const DimensionBuilder dimension = AddLinearDimension(part, 4);
+        int index = 0;
+        for (const RSeRef<RDxNode>& geometry : measured) {
+            if (index++ == place) dimension.On(NoteOn(VertexOf(box, 1)));
+            dimension.On(geometry);
+        }
+        if (index == place) dimension.On(NoteOn(VertexOf(box, 1)));
+        return dimension;
+    };
+    for (const int place : {-1, 0, 1}) withNoteAt(place, {EdgeOf(box, 0)}).Along(OxGeVector3d::kYAxis);
+    for (const int place : {-1, 0, 1, 2}) {
+        withNoteAt(place, {VertexOf(box, 0), VertexOf(box, 3)}).Along(OxGeVector3d::kXAxis);
+    }
+
+    EXPECT_THAT(Read("DimensionalSize", "orientation"), ElementsAre(kQuarterTurn, kQuarterTurn, kQuarterTurn));
+    EXPECT_THAT(Read("DimensionalLocation", "orientation"),
+                ElementsAre(kDiagonalToX, kDiagonalToX, kDiagonalToX, kDiagonalToX));
 }
 
 TEST_F(Dimensions, EveryHoleToleranceTypeKeepsTheValue) {
