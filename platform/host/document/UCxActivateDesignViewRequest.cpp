@@ -8,10 +8,14 @@
 bool UCxActivateDesignViewRequest::Apply(FWxSceneDoc& document) const {
     const auto manager = document.GetDesignViewManager();
     if (!manager) return false;
-    const auto& views = manager->GetDesignViews();
-    const auto view = !view_                                           ? manager->GetViewRep(name_)
-                      : std::ranges::find(views, view_) != views.end() ? view_
-                                                                       : RSeRef<FWxDesignView>{};
+
+    RSeRef<FWxDesignView> view = view_;
+    if (!view) {
+        view = manager->GetViewRep(name_);
+    } else if (std::ranges::find(manager->GetDesignViews(), view) == manager->GetDesignViews().end()) {
+        // A view of another document.
+        return false;
+    }
     if (view) manager->Activate(view);
     return view.HasTarget();
 }
