@@ -10,9 +10,13 @@ namespace samples {
 
 DesignViewBuilder::DesignViewBuilder(FWxSceneDoc& document, const std::wstring& name)
     : view_(document.GetDesignViewManager()->GetViewRep(name)) {
-    if (view_) return;
-    view_ = document.GetRSeDb().New<FWxDesignView>(name);
-    document.GetDesignViewManager()->AddDesignView(view_);
+    if (!view_) view_ = AddAnother(document, name).View();
+}
+
+DesignViewBuilder DesignViewBuilder::AddAnother(FWxSceneDoc& document, const std::wstring& name) {
+    const auto view = document.GetRSeDb().New<FWxDesignView>(name);
+    document.GetDesignViewManager()->AddDesignView(view);
+    return DesignViewBuilder(view);
 }
 
 DesignViewBuilder DesignViewBuilder::Colour(const ViewTarget& target, RSeRef<FWxRenderingStyle> style) const {

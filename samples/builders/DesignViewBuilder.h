@@ -26,6 +26,9 @@ public:
     /// Takes the document's view of this name, or adds one.
     DesignViewBuilder(FWxSceneDoc& document, const std::wstring& name);
 
+    /// Adds a user's view of this name, also where the document has a view of that name already.
+    static DesignViewBuilder AddAnother(FWxSceneDoc& document, const std::wstring& name);
+
     DesignViewBuilder Hide(const ViewTarget& target) const { return SetVisible(target, false); }
     DesignViewBuilder Show(const ViewTarget& target) const { return SetVisible(target, true); }
     DesignViewBuilder Colour(const ViewTarget& target, RSeRef<FWxRenderingStyle> style) const;
@@ -47,6 +50,8 @@ public:
     RSeRef<FWxDesignView> View() const { return view_; }
 
 private:
+    explicit DesignViewBuilder(RSeRef<FWxDesignView> view) : view_(view) {}
+
     DesignViewBuilder SetVisible(const ViewTarget& target, bool visible) const;
 
     RSeRef<FWxDesignView> view_;

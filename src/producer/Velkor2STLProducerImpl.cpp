@@ -15,6 +15,7 @@
 #include "host/document/UCx3DPrintContext.h"
 #include "host/kernel/mix.h"
 #include "host/scene/PMxBodyNode.h"
+#include "kvx/api/Exceptions.h"
 #include "producer/core/ChangeKeyUtil.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/DocumentIds.h"
@@ -80,6 +81,12 @@ Velkor2STLProducerImpl::Velkor2STLProducerImpl(FWxSceneDoc* document, VelkorProd
 Velkor2STLProducerImpl::~Velkor2STLProducerImpl() {
     DestroyObjects();
     if (GetCurrentSTLProducerImpl() == this) SetCurrentSTLProducerImpl(nullptr);
+}
+
+void Velkor2STLProducerImpl::CheckMayBegin() const {
+    if (GetCurrentSTLProducerImpl() != nullptr) {
+        throw KVX::GeneralException("Another producer of bodies is running: destroy it before this one begins.");
+    }
 }
 
 void Velkor2STLProducerImpl::Begin(const KVX::IdSet& /*typeIds*/, const KVX::FilterOptions* /*filter*/,

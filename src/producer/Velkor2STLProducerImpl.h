@@ -15,7 +15,8 @@ class VelkorFile;
 /// structure in between. Everything is built as the run begins. Scaling works on copies, so the document's bodies stay
 /// as they are.
 ///
-/// Begin it only while no full run is current: styles go to the current run, and would not load from this one.
+/// Begin it only while no full run is current: styles go to the current run, and would not load from this one. It
+/// refuses to begin while another run of its kind lives, since its objects reach their run as the current one.
 class Velkor2STLProducerImpl final : public VelkorProducerImplBase {
 public:
     Velkor2STLProducerImpl(FWxSceneDoc* document, VelkorProducerOptions* options, const UCxInstanceInfo& instance);
@@ -26,6 +27,7 @@ public:
 private:
     using Body = std::unique_ptr<KVX::IGeometry>;
 
+    void CheckMayBegin() const override;
     void Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter, const KVX::EventManager* events) override;
     void ProcessInstance(const UCxInstanceInfo& instance, VelkorFile& root);
 

@@ -29,7 +29,9 @@ public:
     KVX::IObject* Load(const KVX::UTF8String& id) override;
     void Dispose(const KVX::UTF8String& id) override;
 
-    /// Throws `KVX::GeneralException` without options, and when called a second time.
+    /// Throws `KVX::GeneralException`, and changes nothing, without options, when called a second time, and while
+    /// another producer of the same kind lives: a producer of a whole document beside another, or of bodies beside
+    /// another of bodies.
     void BeginProcess(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
                       const KVX::EventManager* events) override;
     void EndProcess() override;

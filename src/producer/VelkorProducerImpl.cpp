@@ -1,5 +1,6 @@
 #include "producer/VelkorProducerImpl.h"
 
+#include "kvx/api/Exceptions.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/Labels.h"
@@ -24,7 +25,7 @@ VelkorProducerImpl::VelkorProducerImpl(FWxSceneDoc* doc, VelkorProducerOptions* 
     : VelkorProducerImplBase(options), document_(doc) {}
 
 VelkorProducerImpl::~VelkorProducerImpl() {
-    // The process-wide state is that of whichever run is current.
+    // The process-wide state belongs to the run that is current; one that never began has none of its own.
     if (IsOtherProducerImplCurrent(this)) return;
 
     SetCurrentProducerImpl(nullptr);
@@ -41,6 +42,13 @@ void VelkorProducerImpl::RegisterObjectIdForPath(const KVX::UTF16String& path, c
     idsByLowerCasePath_.Assign(KVX::UTF16String(path).ToLower(), id);
 }
 
+void VelkorProducerImpl::CheckMayBegin() const {
+    if (IsOtherProducerImplCurrent(this)) {
+        throw KVX::GeneralException(
+            "Another producer of a whole document is running: destroy it before this one begins.");
+    }
+}
+
 void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
                                const KVX::EventManager* events) {
     commonTextureRequested_ = typeIds.Contains(kCommonTextureConsumerTypeId);
@@ -49,8 +57,6 @@ void VelkorProducerImpl::Begin(const KVX::IdSet& typeIds, const KVX::FilterOptio
     events_ = events;
     pmiEnabled_ = filter != nullptr && filter->pmiAndViews;
     structureOnly_ = filter != nullptr && filter->structureOnly;
-    // The run that this one displaces may still live, and its entries name objects that this one does not have.
-    ClearRegistries();
     SetCurrentProducerImpl(this);
 
     if (GetOptions()->ExportIFileOnly()) {

@@ -5,7 +5,9 @@
 
 class FWxSceneDoc;
 
-/// The run that presents a whole document. It is the current one from `BeginProcess` until it is destroyed.
+/// The run that presents a whole document. It is the current one from `BeginProcess` until it is destroyed. Its objects
+/// reach it, and the process-wide registries, through the one current run, so it refuses to begin while another such
+/// run lives.
 class VelkorProducerImpl final : public VelkorProducerImplBase {
 public:
     VelkorProducerImpl(FWxSceneDoc* doc, VelkorProducerOptions* options);
@@ -24,6 +26,7 @@ public:
     void GetExtensionTypeIds(KVX::IdSet& typeIds) const override { typeIds = extensionTypeIds_; }
 
 private:
+    void CheckMayBegin() const override;
     void Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter, const KVX::EventManager* events) override;
 
     FWxSceneDoc* document_;

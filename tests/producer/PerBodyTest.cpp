@@ -234,7 +234,7 @@ TEST_F(PerBody, KeepsItsBodiesToItselfWhileAFullRunIsCurrent) {
     full.Check();
 }
 
-TEST_F(PerBody, ARunBeginsOnceAndOutlivesAnEarlierProducer) {
+TEST_F(PerBody, ARunBegunWhileAnotherLivesIsRefusedAndBeginsOnceThatOneHasGone) {
     part.AddBox({1, 1, 1});
     AddMeshFeature(part, L"Scan", {Tetrahedron(1)})->SetRenderingStyle(red);
     const UCxInstanceInfo instance = PrintRecords(part).front();
@@ -242,14 +242,27 @@ TEST_F(PerBody, ARunBeginsOnceAndOutlivesAnEarlierProducer) {
     options.SetProduceColorForSTLExport(true);
     auto earlier = std::make_unique<VelkorProducer>(&part.Document(), &options, instance);
     earlier->BeginProcess({}, nullptr, nullptr);
+    const KVX::UTF8String earlierKey = ChangeKeyOf(*earlier->Load("Bracket_0"));
     {
         VelkorProducer producer(nullptr, &options, instance);
+        {
+            VelkorProducer refused(&part.Document(), &options, instance);
+            EXPECT_THAT([&] { refused.BeginProcess({}, nullptr, nullptr); },
+                        testing::ThrowsMessage<KVX::GeneralException>(testing::HasSubstr("Another producer")));
+            EXPECT_THROW(refused.RootObjectId(), KVX::GeneralException);
+            EXPECT_THROW(producer.BeginProcess({}, nullptr, nullptr), KVX::GeneralException);
+        }
+        KVX::ExtensionDataContent content;
+        EXPECT_NO_THROW(earlier->Load("Bracket_0")->ExtensionDataByTypeId(kNUVXSheetMetalExtensionDataTypeId, content));
+        // A run of a whole document may begin beside it.
+        Produce(part);
+        EXPECT_EQ(ChangeKeyOf(*earlier->Load("Bracket_0")), earlierKey);
         EXPECT_THROW(producer.RootObjectId(), KVX::GeneralException);
-        producer.BeginProcess({}, nullptr, nullptr);
-        EXPECT_THROW(producer.BeginProcess({}, nullptr, nullptr), KVX::GeneralException);
 
         earlier.reset();
 
+        producer.BeginProcess({}, nullptr, nullptr);
+        EXPECT_THROW(producer.BeginProcess({}, nullptr, nullptr), KVX::GeneralException);
         EXPECT_FALSE(ChangeKeyOf(*producer.Load("Bracket_0")).IsEmpty());
     }
     EXPECT_EQ(GetCurrentProducerImpl(), nullptr);

@@ -1,12 +1,16 @@
-#include <memory>
-#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Samples.h"
 #include "builders/Host.h"
+#include "host/document/FWxDesignViewManager.h"
 #include "kvx/api/Exceptions.h"
 #include "kvx/api/IPart.h"
+#include "producer/SampleSettings.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "producer/core/RunRegistries.h"
@@ -15,7 +19,9 @@
 namespace {
 
 using samples::Host;
+using testing::ContainerEq;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -78,40 +84,40 @@ TEST(Producer, LoadsUntilAnObjectIsDisposedEvenAfterTheEnd) {
     EXPECT_NE(run.Producer().Load(brepId), nullptr);
 }
 
-TEST(Producer, OnlyTheCurrentOneTakesTheProcessStateWithIt) {
-    Host host;
-    auto& bolt = host.NewPart(LR"(C:\work\Bolt.vkp)").AddBox({1, 1, 4});
-    std::optional<Production> earlier(std::in_place, bolt);
-    std::optional<Production> current(std::in_place, bolt);
+TEST(Producer, AWholeDocumentRunBegunWhileAnotherLivesIsRefusedAndTheOtherGoesOnAsIfAlone) {
+    const KVX::FilterOptions withViews{.pmiAndViews = true};
+    for (const samples::Sample& sample : samples::AllSamples()) {
+        SCOPED_TRACE(sample.name);
+        Host host;
+        FWxSceneDoc& document = sample.author(host);
+        const RSeRef<FWxDesignView> usersView = ShownDesignView(&document);
+        const auto alone = IdsAndKeys(Produce(document, Everything()));
+        const auto aloneWithViews = Produce(document, {.filter = withViews}).Ids();
 
-    earlier.reset();
-    EXPECT_FALSE(DocumentLengthUnits().empty());
-    current->Check();
+        Options options;
+        VelkorProducer refusedThenBegun(&document, &options);
+        {
+            Production earlier(document, Everything());
+            {
+                VelkorProducer refused(&document, &options);
+                EXPECT_THAT([&] { refused.BeginProcess({}, &withViews, nullptr); },
+                            ThrowsMessage<KVX::GeneralException>(HasSubstr("Another producer")));
+                EXPECT_THROW(refused.RootObjectId(), KVX::GeneralException);
+                EXPECT_THROW(refusedThenBegun.BeginProcess({}, &withViews, nullptr), KVX::GeneralException);
+            }
+            // The earlier run makes most of its objects only now, on demand.
+            const Graph walked(std::move(earlier));
+            EXPECT_THAT(IdsAndKeys(walked), ContainerEq(alone));
+            EXPECT_FALSE(DocumentLengthUnits().empty());
+        }
+        EXPECT_TRUE(DocumentLengthUnits().empty());
+        EXPECT_EQ(ShownDesignView(&document), usersView);
 
-    current.reset();
-    EXPECT_TRUE(DocumentLengthUnits().empty());
-    EXPECT_EQ(GetCurrentProducerImpl(), nullptr);
-}
-
-TEST(Producer, TakesOverNothingFromTheRunThatItDisplaces) {
-    Host host;
-    auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)").Place(host.NewPart(LR"(C:\work\Bolt.vkp)"));
-    const Settings withFiles{.on = {&Options::SetProduceFileForComponent}};
-    const Production displaced(frame, withFiles);
-
-    const Graph graph = Produce(frame, withFiles);
-
-    EXPECT_THAT(graph.Labels<KVX::IFile>(), ElementsAre("Frame", "Bolt"));
-    EXPECT_EQ(DocumentLengthUnits().size(), 2U);
-}
-
-TEST(Producer, ARunThatHasBeenDisplacedThrowsWhereItWouldHaveToBuild) {
-    Host host;
-    auto& bolt = host.NewPart(LR"(C:\work\Bolt.vkp)").AddBox({1, 1, 4});
-    const Production displaced(bolt);
-    Produce(bolt);
-
-    EXPECT_THROW(displaced.Root<KVX::IPart>().Child(0), KVX::GeneralException);
+        refusedThenBegun.BeginProcess({}, &withViews, nullptr);
+        std::vector<std::string> ids;
+        for (const KVX::UTF8String& id : CheckGraph(refusedThenBegun, {.breps = true}).ids) ids.push_back(id.Str());
+        EXPECT_THAT(ids, ContainerEq(aloneWithViews));
+    }
 }
 
 TEST(Producer, KnowsTheCommonTextureIdOnlyInItsExactCase) {

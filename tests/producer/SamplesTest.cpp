@@ -11,12 +11,6 @@
 
 namespace {
 
-std::vector<std::string> IdsAndKeys(const Graph& graph) {
-    std::vector<std::string> lines;
-    for (KVX::IObject* object : graph.All()) lines.push_back((object->Id() + " " + ChangeKeyOf(*object)).Str());
-    return lines;
-}
-
 TEST(Samples, GiveASoundGraphAndTheSameOneInASecondRun) {
     using enum SourceGeometryOptionsEnum;
     for (const samples::Sample& sample : samples::AllSamples()) {

@@ -17,7 +17,9 @@ KVX::RootId VelkorProducerImplBase::RootObjectId() const {
 void VelkorProducerImplBase::BeginProcess(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
                                           const KVX::EventManager* events) {
     if (options_ == nullptr) throw KVX::GeneralException("The producer has no options.");
-    if (std::exchange(begun_, true)) throw KVX::GeneralException("The producer has begun already.");
+    if (begun_) throw KVX::GeneralException("The producer has begun already.");
+    CheckMayBegin();
+    begun_ = true;
     Begin(typeIds, filter, events);
 }
 

@@ -30,7 +30,8 @@ public:
     KVX::IObject* Load(const KVX::UTF8String& id) const { return collector_->QueryObject(id); }
     void Dispose(const KVX::UTF8String& id) { collector_->Dispose(id); }
 
-    /// Throws `KVX::GeneralException`, and changes nothing, without options or when the run has begun already.
+    /// Throws `KVX::GeneralException`, and changes nothing, without options, when the run has begun already, or when
+    /// the implementation may not begin beside a run that lives.
     void BeginProcess(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter, const KVX::EventManager* events);
     void EndProcess() {}
 
@@ -81,6 +82,8 @@ protected:
     void DestroyObjects() { collector_.reset(); }
 
 private:
+    /// Throws `KVX::GeneralException` where this run may not begin now. It changes nothing.
+    virtual void CheckMayBegin() const {}
     virtual void Begin(const KVX::IdSet& typeIds, const KVX::FilterOptions* filter,
                        const KVX::EventManager* events) = 0;
 

@@ -76,11 +76,17 @@ DVViewCfgModifier ViewConfiguration(const UCxDesignViewDisplayCfgModifier& modif
     return record;
 }
 
+/// A design view with the document that holds it, whose styles its colours name.
+struct DocumentView {
+    FWxSceneDoc* document = nullptr;
+    RSeRef<FWxDesignView> view;
+};
+
 /// The view of its own document that the occurrence at the end of `path` is shown in; empty when it is not there.
-RSeRef<FWxDesignView> ReferencedView(const AMxDVOccReferencedDVModifier& modifier, const RDxOccurrencePath& path) {
-    const FWxSceneDoc* document = SVxDocUtil::DocumentOf(RDxOccurrenceUtil::GetComponent(path));
+DocumentView ReferencedView(const AMxDVOccReferencedDVModifier& modifier, const RDxOccurrencePath& path) {
+    FWxSceneDoc* document = SVxDocUtil::DocumentOf(RDxOccurrenceUtil::GetComponent(path));
     if (document == nullptr || !document->GetDesignViewManager()) return {};
-    return document->GetDesignViewManager()->GetViewRep(modifier.GetRefdDesignViewStr());
+    return {document, document->GetDesignViewManager()->GetViewRep(modifier.GetRefdDesignViewStr())};
 }
 
 DVModifier VisibilityRecord(RSeRef<UCxDVOccVisibilityModifier> modifier, const KVX::IdSet& ids) {
@@ -101,18 +107,20 @@ DVModifier ColorRecord(FWxSceneDoc& document, RSeRef<UCxDVOccColorModifier> modi
 /// Turns the modifiers of design views into records whose paths start at one assembly object.
 class ModifierExporter {
 public:
-    explicit ModifierExporter(KVX::UTF8String assemblyId) : assemblyId_(std::move(assemblyId)) {}
+    /// `document` is the one exported, whose occurrences the paths lead through.
+    ModifierExporter(FWxSceneDoc& document, KVX::UTF8String assemblyId)
+        : document_(&document), assemblyId_(std::move(assemblyId)) {}
 
-    /// `path` leads from the exported `document` to the one that `view` belongs to.
-    void ExportDesignViewModifiers(FWxSceneDoc* document, RSeRef<FWxDesignView> view, const RDxOccurrencePath& path,
-                                   DVData* data) {
+    /// `path` leads from the exported document to the one that holds the view.
+    void ExportDesignViewModifiers(const DocumentView& source, const RDxOccurrencePath& path, DVData* data) {
+        const RSeRef<FWxDesignView>& view = source.view;
         if (!view || std::ranges::find(openViews_, view) != openViews_.end()) return;
 
         openViews_.push_back(view);
         FWxDesignViewModifierIterator modifiers(view);
         while (const RSeRef<FWxDesignViewModifier> modifier = modifiers.GetNext()) {
             if (const auto change = RSeRefCast<UCxDesignViewOccModifier>(modifier)) {
-                ExportChange(*document, change, path, *data);
+                ExportChange(*source.document, change, path, *data);
             }
             if (const auto camera = RSeRefCast<UCxDesignViewDisplayCfgModifier>(modifier)) {
                 data->add(ViewConfiguration(*camera));
@@ -122,22 +130,26 @@ public:
     }
 
 private:
-    /// Extends its own copy of `path`, so that one modifier's occurrences never carry into the next.
-    void ExportChange(FWxSceneDoc& document, RSeRef<UCxDesignViewOccModifier> modifier, RDxOccurrencePath path,
+    /// Extends its own copy of `path`, so that one modifier's occurrences never carry into the next. A colour is looked
+    /// up in `viewDocument`, where the style that the view names is.
+    void ExportChange(FWxSceneDoc& viewDocument, RSeRef<UCxDesignViewOccModifier> modifier, RDxOccurrencePath path,
                       DVData& data) {
         KVX::IdSet ids;
-        if (modifier->GetOccurrencePath(&document, path)) {
+        if (modifier->GetOccurrencePath(document_, path)) {
             OccurrencePathToIds(path, ids, assemblyId_);
             if (const auto reference = RSeRefCast<AMxDVOccReferencedDVModifier>(modifier)) {
-                ExportDesignViewModifiers(&document, ReferencedView(*reference, path), path, &data);
+                ExportDesignViewModifiers(ReferencedView(*reference, path), path, &data);
             }
         }
         if (const auto visibility = RSeRefCast<UCxDVOccVisibilityModifier>(modifier)) {
             data.add(VisibilityRecord(visibility, ids));
         }
-        if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier)) data.add(ColorRecord(document, color, ids));
+        if (const auto color = RSeRefCast<UCxDVOccColorModifier>(modifier)) {
+            data.add(ColorRecord(viewDocument, color, ids));
+        }
     }
 
+    FWxSceneDoc* document_;
     KVX::UTF8String assemblyId_;
 
     /// The views being exported, outermost first. Entering one of them again would never end.
@@ -151,12 +163,12 @@ bool ExportDesignViews(FWxSceneDoc* document, DVExtensionDataContainer* containe
     FWxDesignViewManager& manager = *document->GetDesignViewManager();
     container->set_master_dv_name(UTx::ConvToNarrowString(MasterViewName(manager)));
 
-    ModifierExporter exporter(assemblyId);
+    ModifierExporter exporter(*document, assemblyId);
     const auto& views = manager.GetDesignViews();
     for (const RSeRef<FWxDesignView>& view : std::set(views.begin(), views.end())) {
         DVData data(AddressKey(view.GetTarget()));
         data.set_name(UTx::ConvToNarrowString(view->GetName()));
-        exporter.ExportDesignViewModifiers(document, view, {}, &data);
+        exporter.ExportDesignViewModifiers({document, view}, {}, &data);
         container->add(std::move(data));
     }
     return true;

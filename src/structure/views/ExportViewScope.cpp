@@ -1,6 +1,8 @@
 #include "structure/views/ExportViewScope.h"
 
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "host/document/FWxDesignViewManager.h"
 #include "host/document/FWxSceneDoc.h"
@@ -9,15 +11,16 @@
 
 namespace {
 
-std::wstring ActiveViewName(const FWxSceneDoc* document) {
+RSeRef<FWxDesignView> ActiveView(const FWxSceneDoc* document) {
     if (document == nullptr || !document->GetDesignViewManager()) return {};
-    const auto active = document->GetDesignViewManager()->GetActiveDesignView(/*orDefault=*/false);
-    return active ? active->GetName() : std::wstring();
+    return document->GetDesignViewManager()->GetActiveDesignView(/*orDefault=*/false);
 }
 
 /// When the document has no such view, the export goes on with the one that is active.
-void Activate(FWxSceneDoc* document, const std::wstring& name) {
-    UCxActivateDesignViewRequest(name, UCxActivateDesignViewRequest::EScope::kThisDocument).Execute(document);
+template <typename View>
+void Activate(FWxSceneDoc* document, View view) {
+    UCxActivateDesignViewRequest(std::move(view), UCxActivateDesignViewRequest::EScope::kThisDocument)
+        .Execute(document);
 }
 
 }  // namespace
@@ -32,25 +35,25 @@ public:
         return view;
     }
 
-    explicit UsersView(FWxSceneDoc* document) : document_(document), name_(ActiveViewName(document)) {}
+    explicit UsersView(FWxSceneDoc* document) : document_(document), view_(ActiveView(document)) {}
     UsersView(const UsersView&) = delete;
     UsersView& operator=(const UsersView&) = delete;
     ~UsersView() {
         gByDocument.erase(document_);
-        if (!name_.empty()) Activate(document_, name_);
+        if (view_) Activate(document_, view_);
     }
 
-    const std::wstring& Name() const { return name_; }
+    RSeRef<FWxDesignView> View() const { return view_; }
 
 private:
     static inline std::unordered_map<const FWxSceneDoc*, std::weak_ptr<const UsersView>> gByDocument;
 
     FWxSceneDoc* document_;
-    std::wstring name_;
+    RSeRef<FWxDesignView> view_;
 };
 
 ExportViewScope::ExportViewScope(FWxSceneDoc* document) : usersView_(UsersView::Of(document)) {
     Activate(document, UTxUtil::LoadUTxMessage(UTxMessageId::kMasterDesignViewName));
 }
 
-const std::wstring& ExportViewScope::UsersViewName() const { return usersView_->Name(); }
+RSeRef<FWxDesignView> ExportViewScope::UsersDesignView() const { return usersView_->View(); }

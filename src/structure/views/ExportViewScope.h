@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "host/document/FWxDesignView.h"
 
 class FWxSceneDoc;
 
@@ -11,8 +12,9 @@ class ExportViewScope {
 public:
     explicit ExportViewScope(FWxSceneDoc* document);
 
-    /// The name of that earlier view; empty when none was active, and then none is activated again.
-    const std::wstring& UsersViewName() const;
+    /// That earlier view itself, which another of its name cannot stand in for; empty when none was active, and then
+    /// none is activated again.
+    RSeRef<FWxDesignView> UsersDesignView() const;
 
 private:
     class UsersView;

@@ -30,7 +30,7 @@ void VelkorDesignViewSet::CreateViews(std::vector<VelkorView*>& views) {
     if (document_ == nullptr || !document_->GetDesignViewManager()) return;
     for (const auto& designView : document_->GetDesignViewManager()->GetDesignViews()) {
         if (designView->IsSystem()) continue;
-        const bool isActive = designView->GetName() == exportView_.UsersViewName();
+        const bool isActive = designView == exportView_.UsersDesignView();
         auto view = std::make_unique<VelkorView>(designView, partId_, isActive);
         view->CreateCamera();
         views_.push_back({designView, view->Id()});

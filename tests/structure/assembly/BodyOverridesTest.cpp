@@ -217,13 +217,16 @@ TEST_F(BodyOverrides, OfReplacementsWithinReplacementsOnlyTheOutermostIsDrawnInE
     Cut(frame, {middle, inner}, 2);
     Cut(rig, {rig.Add(frame), middle, inner}, 1);
 
-    const Graph meshed = Produce(rig, {.geometry = kBodyMeshes, .on = {kUnderAssembly}});
-    const Graph both = Produce(rig, {.geometry = kBrepsAndBodyMeshes, .on = {kUnderAssembly}});
+    // One run at a time.
+    const auto drawn = [&](SourceGeometryOptionsEnum geometry, bool meshes) {
+        return DrawnBodies(Produce(rig, {.geometry = geometry, .on = {kUnderAssembly}}), meshes);
+    };
 
     // The plate's own mesh stays, as no path names a mesh of a part.
-    EXPECT_THAT(DrawnBodies(meshed, /*meshes=*/true), ElementsAre("(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 2, 1)"));
-    EXPECT_EQ(DrawnBodies(both, /*meshes=*/true), DrawnBodies(meshed, /*meshes=*/true));
-    EXPECT_THAT(DrawnBodies(both, /*meshes=*/false), ElementsAre("(0, 0, 0) to (1, 2, 1)"));
+    EXPECT_THAT(drawn(kBodyMeshes, /*meshes=*/true), ElementsAre("(0, 0, 0) to (4, 2, 1)", "(0, 0, 0) to (1, 2, 1)"));
+    EXPECT_EQ(drawn(kBrepsAndBodyMeshes, /*meshes=*/true), drawn(kBodyMeshes, /*meshes=*/true));
+    EXPECT_THAT(drawn(kBrepsAndBodyMeshes, /*meshes=*/false), ElementsAre("(0, 0, 0) to (1, 2, 1)"));
+    EXPECT_EQ(drawn(kBreps, /*meshes=*/false), drawn(kBrepsAndBodyMeshes, /*meshes=*/false));
 }
 
 TEST_F(BodyOverrides, AViewLeavesAReplacedBodyHiddenAndItsOtherWordsStand) {

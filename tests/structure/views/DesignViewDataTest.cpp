@@ -113,6 +113,37 @@ TEST_F(DesignViewData, ReferencedViewsJoinInWithPathsFromTheExportedAssembly) {
                 ElementsAre("occurrenceVisibility Bolt:1", "nodeVisibility Bolt:2"));
 }
 
+TEST_F(DesignViewData, AReferencedViewColoursWithTheStylesOfItsOwnDocument) {
+    DesignViewBuilder(bolt_, L"Painted").Colour(bolt_.Body(1).Node(), Colour(bolt_, L"Green", {0, 1, 0, 1}));
+    auto& lid = host_.NewAssembly(LR"(C:\work\Lid.vka)").Place(bolt_).Place(bolt_);
+    DesignViewBuilder(lid, L"Tinted")
+        .Colour({{lid.At(0)}}, Colour(lid, L"Green", {0, 0.5F, 0, 1}))
+        .Refer({lid.At(1)}, L"Painted");
+    auto& box = host_.NewAssembly(LR"(C:\work\Box.vka)").Place(lid);
+    DesignViewBuilder(box, L"Service").Refer({box.At(0)}, L"Tinted");
+    const std::string kGreen = "STYLE__RGB__0.000000_1.000000_0.000000";
+    const std::string kHalfGreen = "STYLE__RGB__0.000000_0.500000_0.000000";
+    const auto styles = [](KVX::IObject& component, const std::string& view) {
+        std::vector<std::string> found;
+        for (const Json& modifier : Modifiers(component, view)) found.push_back(modifier["style"].AsString());
+        return found;
+    };
+
+    // Once as the root lacks a style of that name, once as it has one of another colour.
+    for (const bool rootHasTheName : {false, true}) {
+        SCOPED_TRACE(rootHasTheName);
+        if (rootHasTheName) Colour(box, L"Green", {0.2F, 0.2F, 0.2F, 1});
+        const Graph graph = Produce(box);
+
+        auto& root = graph.Root<KVX::IAssembly>();
+        EXPECT_THAT(Changes(graph, root, "Service"),
+                    ElementsAre("occurrenceColor Lid:1 Bolt:1", "nodeColor Lid:1 Bolt:2"));
+        EXPECT_THAT(styles(root, "Service"), ElementsAre(kHalfGreen, kGreen));
+        EXPECT_THAT(styles(graph.Find<KVX::IAssembly>(u"Lid"), "Tinted"), ElementsAre(kHalfGreen, kGreen));
+        EXPECT_THAT(styles(graph.Find<KVX::IPart>(u"Bolt"), "Painted"), ElementsAre(kGreen));
+    }
+}
+
 TEST_F(DesignViewData, ViewsThatLeadBackToThemselvesAreExportedOnce) {
     auto& lid = host_.NewAssembly(LR"(C:\work\Lid.vka)").Place(bolt_).Place(bolt_);
     DesignViewBuilder(lid, L"Ping").Hide({{lid.At(0)}}).Refer({}, L"Pong");

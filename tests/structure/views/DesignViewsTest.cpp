@@ -291,6 +291,39 @@ TEST_F(DesignViews, TheUsersViewReturnsWhenThePartIsDisposedOrTheRunEnds) {
     }
 }
 
+TEST(DesignViewsNamedAlike, TheUsersOwnViewIsReportedActiveAndIsActiveAgainAfterTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> views;
+        std::size_t users;
+        std::vector<bool> reportedActive;
+    };
+    const Case cases[] = {
+        {"the second of two of one name", {L"Dup", L"Dup"}, 1, {false, true}},
+        {"the first of two of one name", {L"Dup", L"Dup"}, 0, {true, false}},
+        {"named like the system's master view", {L"Master"}, 0, {true}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        samples::Host host;
+        auto& part = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({1, 1, 1});
+        RSeRef<FWxDesignView> users;
+        for (std::size_t i = 0; i < row.views.size(); ++i) {
+            const auto view = samples::DesignViewBuilder::AddAnother(part, row.views[i]);
+            if (i == row.users) users = view.Activate().View();
+        }
+        {
+            const Graph graph = Produce(part, kWithViews);
+
+            std::vector<bool> active;
+            for (const IView* view : graph.All<IView>()) active.push_back(view->IsActive());
+            EXPECT_EQ(active, row.reportedActive);
+            EXPECT_TRUE(ShownDesignView(&part.Document())->IsSystem());
+        }
+        EXPECT_EQ(ShownDesignView(&part.Document()), users);
+    }
+}
+
 TEST_F(DesignViews, OverlappingSetsKnowTheUsersViewAndTheLastToGoRestoresIt) {
     View(L"Mine").Activate();
     for (const bool oldestGoesFirst : {true, false}) {
