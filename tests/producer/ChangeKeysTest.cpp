@@ -20,6 +20,7 @@
 #include "host/scene/SMxSceneTagMap.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IPart.h"
+#include "kvx/api/ISketch.h"
 #include "kvx/api/ObjectUtil.h"
 #include "kvx/brep/BRKBrep.h"
 #include "kvx/material/ILumoraRenderStyle.h"
@@ -149,6 +150,42 @@ TEST(ChangeKeys, CoverTheColoursOfSketchesThatWereDisposedUnasked) {
         Produce(*owners[0], {.geometry = SourceGeometryOptionsEnum::kBodyMeshes, .filter = {.sketches = true}});
     ChangeKeyOf(meshes.Root<KVX::IPart>());
     EXPECT_TRUE(meshes.Root<KVX::IPart>().StyleSet().IsEmpty());
+}
+
+TEST(ChangeKeys, OfAnOwnerHoldASketchThatTheHostCannotBuildWhichAloneFails) {
+    constexpr GRxColor kRed{1, 0, 0, 1};
+    constexpr GRxColor kGreen{0, 1, 0, 1};
+    const Settings withSketches{.filter = {.sketches = true}};
+    const std::vector<OxGeNurbCurve2d::Definition> corruptSplines{
+        {.controlPoints = {{0, 0}, {1, 1}}},
+        {.degree = 2, .knots = OxGeKnotVector({0, 0, 0, 1, 1, 1, 1}), .controlPoints = {{0, 0}, {1, 1}, {2, 0}}},
+    };
+
+    for (const auto& spline : corruptSplines) {
+        Host host;
+        const std::vector<FWxSceneDoc*> owners{&host.NewPart(L"Plate.vkp").Document(),
+                                               &host.NewAssembly(L"Frame.vka").Document()};
+        for (FWxSceneDoc* owner : owners) {
+            SketchBuilder(*owner, L"Corrupt").Line({0, 0}, {1, 0}, kRed).Spline(OxGeNurbCurve2d(spline));
+            SketchBuilder(*owner, L"Sound").Line({0, 0}, {2, 0}, kGreen);
+            const auto keyOf = [&](bool corruptSketchFirst) {
+                const Production run(*owner, withSketches);
+                auto& component = run.Root<KVX::IComponent>();
+                auto& corrupt = run.Load<KVX::ISketch>(ObjectUtil::ChildIds(component).At(0));
+                if (corruptSketchFirst) {
+                    EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+                }
+                const UTF8String key = ChangeKeyOf(component);
+                EXPECT_EQ(component.StyleSet().Size(), 2U);
+                EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+                return key;
+            };
+
+            const UTF8String key = keyOf(false);
+            EXPECT_FALSE(key.IsEmpty());
+            EXPECT_EQ(keyOf(true), key);
+        }
+    }
 }
 
 FWxSceneDoc& Named(const std::wstring& fileName) {

@@ -1,8 +1,10 @@
 #include "geometry/mesh/HostFacets.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
+#include "geometry/mesh/TriangleIndices.h"
 #include "host/kernel/PMxPartNodeFacetUtil.h"
 
 namespace {
@@ -11,6 +13,16 @@ std::vector<double> TolerancesOf(const MIxSynchronizedDualCurrency& entity) {
     std::vector<double> tolerances;
     PMxPartNodeFacetUtil::GetTolerances(entity, tolerances);
     return tolerances;
+}
+
+/// Makes the host's lists what the meshes rely on. A triangle that names no vertex is left out; the normals, and the
+/// texture coordinates where there are any, are made one per vertex, so that a face that gives fewer or more does not
+/// shift those of the faces merged after it. A vertex without a normal or a texture coordinate of its own gets zeros.
+void LineUp(HostFacets& facets) {
+    const std::size_t vertexCount = facets.vertices.size();
+    KeepTrianglesWithin(facets.indices, vertexCount);
+    facets.normals.resize(vertexCount);
+    if (!facets.texCoords.empty()) facets.texCoords.resize(vertexCount);
 }
 
 }  // namespace
@@ -25,6 +37,7 @@ std::optional<HostFacets> ReadFacets(const MIxSynchronizedDualCurrency& entity, 
     HostFacets facets;
     PMxPartNodeFacetUtil::GetFacets(entity, tolerance, facets.vertices, facets.normals, facets.indices,
                                     facets.texCoords);
+    LineUp(facets);
     return facets;
 }
 

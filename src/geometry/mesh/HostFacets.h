@@ -24,7 +24,7 @@ struct HostFacets {
 bool IsTessellated(const MIxSynchronizedDualCurrency& entity);
 
 /// The facets at the first tolerance, or with `useLod1` at the second where there is one. Nothing without a
-/// tessellation.
+/// tessellation. Whatever the host gives, every index names a vertex, and there is a normal for each vertex.
 std::optional<HostFacets> ReadFacets(const MIxSynchronizedDualCurrency& entity, bool useLod1);
 
 /// Whether the face, or a face of the body, has a vertex at its first tolerance.

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/mesh/MeshUtilInterface.h"
+#include "geometry/mesh/TriangleIndices.h"
 #include "geometry/style/MeshFeatureStyle.h"
 #include "geometry/style/NamedStyle.h"
 #include "geometry/style/StyleCreation.h"
@@ -32,21 +34,29 @@ std::wstring LabelOf(RSeRef<RDxMeshBody> body, RSeRef<RDxMeshFeature> feature) {
     return feature->GetName() + L"_" + std::to_wstring(found - bodies.begin() + 1);
 }
 
-void SetGeometry(VelkorMeshPolygonMesh& mesh, const IFxMeshUtil& meshUtil, RSeRef<RDxMeshBody> body) {
+/// Answers the places that the delivered triangles have in the host's list: a triangle that names no vertex is left
+/// out.
+std::vector<std::uint32_t> SetGeometry(VelkorMeshPolygonMesh& mesh, const IFxMeshUtil& meshUtil,
+                                       RSeRef<RDxMeshBody> body) {
     RSeVector<GRxPoint3f> vertices;
     RSeVector<std::uint32_t> indices;
     meshUtil.GetGeometry(body, vertices, indices);
+    std::vector<std::uint32_t> kept = KeepTrianglesWithin(indices, vertices.size());
     mesh.SetVertices(std::move(vertices));
     mesh.SetPolygons(std::move(indices));
+    return kept;
 }
 
-void SetPolygonColors(VelkorMeshPolygonMesh& mesh, const RSeVector<GRxColor>& colors, OwnerStyles& ownerStyles) {
+/// The host's colours are one per triangle of its list; a triangle beyond them has no colour of its own.
+void SetPolygonColors(VelkorMeshPolygonMesh& mesh, const RSeVector<GRxColor>& colors,
+                      const std::vector<std::uint32_t>& triangles, OwnerStyles& ownerStyles) {
     KVX::IdSetSet styleSets;
     RSeVector<std::uint32_t> styleIndices;
-    styleIndices.reserve(colors.size());
-    for (const GRxColor& color : colors) {
+    styleIndices.reserve(triangles.size());
+    for (const std::uint32_t triangle : triangles) {
+        if (triangle >= colors.size()) break;
         KVX::UTF8String id;
-        CreateColorStyle(color, id);
+        CreateColorStyle(colors[triangle], id);
         styleIndices.push_back(static_cast<std::uint32_t>(styleSets.QueryOrAdd({id})));
         ownerStyles.styleIds.AddWithUniquenessCheck(std::move(id));
     }
@@ -66,7 +76,7 @@ std::unique_ptr<VelkorMeshPolygonMesh> CreateMeshFeatureMesh(RSeRef<RDxMeshBody>
 
     const IFxMeshUtil* meshUtil = GetMeshUtilInterface();
     if (meshUtil == nullptr) return mesh;
-    SetGeometry(*mesh, *meshUtil, body);
+    const std::vector<std::uint32_t> triangles = SetGeometry(*mesh, *meshUtil, body);
     if (ownerStyles == nullptr) return mesh;
 
     if (std::wstring name; GetMeshFeatureStyleName(feature, name)) {
@@ -74,7 +84,7 @@ std::unique_ptr<VelkorMeshPolygonMesh> CreateMeshFeatureMesh(RSeRef<RDxMeshBody>
             document != nullptr ? FindOrAddNamedStyle(*document, name, meshUtil->GetMaterial(body), name) : nullptr;
         if (style != nullptr) mesh->SetPolygonStyleSet({ownerStyles->Add(style)});
     } else if (RSeVector<GRxColor> colors; meshUtil->GetPolygonColors(body, colors)) {
-        SetPolygonColors(*mesh, colors, *ownerStyles);
+        SetPolygonColors(*mesh, colors, triangles, *ownerStyles);
     }
     return mesh;
 }

@@ -42,6 +42,23 @@ void VelkorIndexedMesh::LoadDisplayList(const SMxDisplayListIndexedMesh& item) {
     texCoordIndices_ = CopyOf(item.GetTexCoordIndexSet());
     polygonStyles_ = ColorStyles(item.GetColorSet());
     normalPerTriangle_ = HasNormalPerTriangle();
+    KeepDrawablePrimitives();
+}
+
+void VelkorIndexedMesh::KeepDrawablePrimitives() {
+    const std::uint32_t count = PrimitiveCount();
+    const auto within = [](const Triangle& corners, std::size_t size) {
+        return std::ranges::all_of(corners, [size](std::uint32_t index) { return index < size; });
+    };
+    polygons_.reserve(count);
+    for (std::uint32_t primitive = 0; primitive < count; ++primitive) {
+        // The host's lists may name what they do not hold: such a polygon is left out, and the rest stay. Without
+        // normals, the normal indices lead nowhere anyway.
+        const Corners corners = CornersOf(primitive);
+        if (!within(corners.vertices, coordinates_.size())) continue;
+        if (!normals_.empty() && !within(corners.normals, normals_.size())) continue;
+        polygons_.push_back(primitive);
+    }
 }
 
 KVX::PolygonVertex VelkorIndexedMesh::VertexAt(std::uint32_t index) const {
@@ -52,7 +69,7 @@ KVX::Normal VelkorIndexedMesh::VertexNormalAt(std::uint32_t index) const {
     return index < VertexNormalCount() ? Widen<KVX::Normal>(normals_[index]) : KVX::Normal();
 }
 
-std::uint32_t VelkorIndexedMesh::PolygonCount() const {
+std::uint32_t VelkorIndexedMesh::PrimitiveCount() const {
     const std::uint32_t count = CountOf(coordinateIndices_.size());
     switch (primitive_) {
         case Primitive::kSegments: return count / 2;
@@ -78,20 +95,26 @@ bool VelkorIndexedMesh::HasNormalPerTriangle() const {
                         primitive_ != Primitive::kTriangleFan;
     // Decided for the whole list: reading some triangles one way and the rest the other gives the first ones normals
     // of unrelated vertices. When the count fits both, the normals are taken for the vertices'.
-    return isList && normalIndices_.empty() && normals_.size() == PolygonCount() && normals_.size() != VertexCount();
+    return isList && normalIndices_.empty() && normals_.size() == PrimitiveCount() && normals_.size() != VertexCount();
 }
 
-KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonAt(std::uint32_t index,
-                                                       std::unique_ptr<KVX::IPolygon>& polygon) const {
-    RequirePolygon(index);
-    const Triangle at = PositionsOf(index);
+VelkorIndexedMesh::Corners VelkorIndexedMesh::CornersOf(std::uint32_t primitive) const {
+    const Triangle at = PositionsOf(primitive);
     const auto pick = [&](const RSeVector<std::uint32_t>& list, const Triangle& otherwise) {
         return at.back() < list.size() ? Triangle{list[at[0]], list[at[1]], list[at[2]]} : otherwise;
     };
 
     const Triangle vertices = pick(coordinateIndices_, at);
-    const Triangle normals = normalPerTriangle_ ? Triangle{index, index, index} : pick(normalIndices_, vertices);
-    polygon = MakePolygon(vertices, normals, pick(texCoordIndices_, vertices));
+    return {.vertices = vertices,
+            .normals = normalPerTriangle_ ? Triangle{primitive, primitive, primitive} : pick(normalIndices_, vertices),
+            .textureVertices = pick(texCoordIndices_, vertices)};
+}
+
+KVX::IsValueSpecifiedEnum VelkorIndexedMesh::PolygonAt(std::uint32_t index,
+                                                       std::unique_ptr<KVX::IPolygon>& polygon) const {
+    RequirePolygon(index);
+    const Corners corners = CornersOf(polygons_[index]);
+    polygon = MakePolygon(corners.vertices, corners.normals, corners.textureVertices);
     return KVX::kSpecified;
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/sketch/VelkorSketchExporter.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -11,16 +12,23 @@
 #include "geometry/style/StyleCreation.h"
 #include "host/scene/SMxDisplayListCurve2d.h"
 #include "host/scene/SMxDisplayListLine.h"
+#include "kvx/api/Exceptions.h"
 #include "producer/core/CurrentRun.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/Units.h"
 
 namespace {
 
+/// The identity where the sketch's placement has no inverse (an axis of length 0): its geometry then stays where the
+/// host reports it, and the sketch's own transform still places it.
 OxGeMatrix3d DocumentToSketch(const VelkorSketch& sketch) {
     OxGeMatrix3d placement;
     ToOxGeMatrix(*sketch.Transform(), placement);
-    return placement.inverse();
+    try {
+        return placement.inverse();
+    } catch (const std::domain_error&) {
+        return OxGeMatrix3d::kIdentity;
+    }
 }
 
 template <typename Curve, typename Factory>
@@ -111,7 +119,16 @@ SketchGeometry VelkorSketchExporter::ExportSketch(const VelkorSketch& sketch) {
 
 void VelkorSketchExporter::CreateStyles() {
     if (stylesCreated_) return;
-    for (const SketchRecord& record : records_) GetSketchGeometries(record.node, record.scenePath);
+    for (const SketchRecord& record : records_) {
+        // A sketch whose geometry the host cannot build fails where it is asked for, and not in its owner's key:
+        // the styles of what the walk met before the fault stay, as they do when the sketch itself is asked.
+        try {
+            GetSketchGeometries(record.node, record.scenePath);
+        } catch (const KVX::GeneralException&) {
+            throw;
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the sketch alone is lost
+        }
+    }
     stylesCreated_ = true;
 }
 

@@ -30,10 +30,12 @@ public:
     /// Appends all of them, in the order in which they were collected.
     void CreateSketches(std::vector<std::unique_ptr<KVX::IObject>>& out, const KVX::UTF8String& parentId);
 
-    /// Registers the sketch's curves and points, in the sketch's own coordinates. One counter numbers both.
+    /// Registers the sketch's curves and points, in the sketch's own coordinates, or as the host reports them where the
+    /// sketch's placement has no inverse. One counter numbers both.
     SketchGeometry ExportSketch(const VelkorSketch& sketch);
 
-    /// Puts the styles of all sketches into the style sink, and makes neither curves nor points.
+    /// Puts the styles of all sketches into the style sink, and makes neither curves nor points. A sketch whose
+    /// geometry the host cannot build gives the styles met before the fault, and nothing throws for it here.
     void CreateStyles();
 
     /// The units in which the document shows its values.

@@ -25,6 +25,52 @@ void DropTexCoords(FACE& face) {
     face.SetTessellations(tessellations);
 }
 
+/// Changes every tessellation of the face.
+template <typename Change>
+void EditFacets(FACE& face, Change change) {
+    std::vector<BRK::Facets> tessellations = face.Tessellations();
+    for (BRK::Facets& facets : tessellations) change(facets);
+    face.SetTessellations(tessellations);
+}
+
+/// The normal at each corner of each polygon of all meshes, in order.
+std::vector<KVX::Normal> CornerNormalsOf(const Graph& graph) {
+    std::vector<KVX::Normal> normals;
+    for (const IPolygonMesh* mesh : graph.All<IPolygonMesh>()) {
+        for (const IndexList& corners : IndicesOf(*mesh, &IPolygon::NormalIndices)) {
+            for (const std::uint32_t corner : corners) normals.push_back(mesh->VertexNormalAt(corner));
+        }
+    }
+    return normals;
+}
+
+/// A part and a weldment, each with one box whose facets `spoil` changes, in every mode that gives meshes.
+class BadFacets : public MeshFixture {
+protected:
+    struct Case {
+        FWxSceneDoc* document;
+        Settings settings;
+    };
+
+    template <typename Spoil>
+    std::vector<Case> Cases(Spoil spoil) {
+        spoil(part.AddSolid(L"Body1", Box({1, 1, 1})).Shape());
+        spoil(stand.AddWeldBead(Box({1, 1, 1})).Shape());
+        std::vector<Case> cases;
+        for (FWxSceneDoc* document : std::vector<FWxSceneDoc*>{&part.Document(), &stand.Document()}) {
+            for (const auto geometry : {SourceGeometryOptionsEnum::kBodyMeshes, SourceGeometryOptionsEnum::kFaceMeshes,
+                                        SourceGeometryOptionsEnum::kBrepsAndBodyMeshes}) {
+                cases.push_back({document, {.geometry = geometry}});
+                cases.push_back(
+                    {document, {.geometry = geometry, .on = {&Options::SetExportOverrideBodyUnderAssembly}}});
+            }
+        }
+        return cases;
+    }
+
+    AssemblyBuilder& stand = host.NewAssembly(LR"(C:\p\Stand.vka)");
+};
+
 std::vector<KVX::MeshTextureVertex2D> TextureVerticesOf(const IPolygonMesh& mesh, std::size_t polygon) {
     const IndexList indices = IndicesOf(mesh, &IPolygon::TextureIndices).at(polygon);
     std::vector<KVX::MeshTextureVertex2D> vertices;
@@ -127,6 +173,45 @@ TEST_F(BodyMesh, AndFaceMeshRefuseAnIndexAtTheCount) {
         EXPECT_THROW(mesh.VertexTextureSetAt(1), std::out_of_range);
         EXPECT_THROW(mesh.PolygonAt(mesh.PolygonCount(), polygon), std::out_of_range);
         EXPECT_THROW(mesh.PolygonStyleAt(mesh.PolygonCount(), style), std::out_of_range);
+    }
+}
+
+TEST_F(BadFacets, ATriangleThatNamesNoVertexIsLeftOutAndTheRestDelivered) {
+    const auto cases = Cases(
+        [](BODY& box) { EditFacets(box.Face(kTopFace), [](BRK::Facets& facets) { facets.indices.at(4) = 40; }); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.document->GetFileName() << ", mode "
+                                        << static_cast<int>(*c.settings.geometry) << ", " << c.settings.on.size());
+        const Graph graph = Produce(*c.document, c.settings);
+        std::uint32_t polygons = 0;
+        double area = 0;
+        for (const IPolygonMesh* mesh : graph.All<IPolygonMesh>()) {
+            polygons += mesh->PolygonCount();
+            area += Measure(*mesh).area;
+        }
+        EXPECT_EQ(polygons, 11);
+        EXPECT_DOUBLE_EQ(area, 5.5);
+    }
+}
+
+TEST_F(BadFacets, AFaceWithTooFewNormalsTakesNoneFromTheOthers) {
+    const auto cases = Cases(
+        [](BODY& box) { EditFacets(box.Face(kFrontFace), [](BRK::Facets& facets) { facets.normals.resize(1); }); });
+    // Faces -x, +x, -y, +y, -z, +z, each two triangles (0, 1, 2) and (0, 2, 3) over its own four vertices. Only the
+    // first vertex of the -y face keeps a normal.
+    const KVX::Normal outwards[] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+    std::vector<KVX::Normal> expected;
+    for (std::size_t face = 0; face < std::size(outwards); ++face) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+            expected.push_back(face != kFrontFace || corner == 0 ? outwards[face] : KVX::Normal());
+        }
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.document->GetFileName() << ", mode "
+                                        << static_cast<int>(*c.settings.geometry) << ", " << c.settings.on.size());
+        EXPECT_EQ(CornerNormalsOf(Produce(*c.document, c.settings)), expected);
     }
 }
 

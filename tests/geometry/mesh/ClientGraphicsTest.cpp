@@ -32,25 +32,37 @@ TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
     using Lists = std::vector<IndexList>;
     const SMxNormalSet one{{0, 0, 1}};
     const SMxNormalSet two{{0, 0, 1}, {0, 1, 0}};
+    // Enough for every index below.
+    const SMxCoordinateSet ten(RSeVector<GRxPoint3f>(10));
+    const SMxNormalSet tenNormals(RSeVector<GRxVector3f>(10, {0, 0, 1}));
     const struct {
         Content item;
         Lists vertices;
         Lists normals;
         Lists textures;
     } cases[] = {
-        {.item = {.style = Style::kSegments, .coordinateIndices = {4, 7, 9, 2, 1}, .normalIndices = {1, 0, 1}},
+        {.item = {.style = Style::kSegments,
+                  .coordinates = ten,
+                  .coordinateIndices = {4, 7, 9, 2, 1},
+                  .normalIndices = {1, 0, 1}},
          .vertices = {{4, 4, 7}, {9, 9, 2}},
          .normals = {{1, 1, 0}, {9, 9, 2}},
          .textures = {{4, 4, 7}, {9, 9, 2}}},
-        {.item = {.style = Style::kTriangleFan, .coordinateIndices = {5, 6, 7, 8}, .texCoordIndices = {3, 2, 1, 0}},
+        {.item = {.style = Style::kTriangleFan,
+                  .coordinates = ten,
+                  .coordinateIndices = {5, 6, 7, 8},
+                  .texCoordIndices = {3, 2, 1, 0}},
          .vertices = {{5, 6, 7}, {5, 7, 8}},
          .normals = {{5, 6, 7}, {5, 7, 8}},
          .textures = {{3, 2, 1}, {3, 1, 0}}},
-        {.item = {.style = Style::kTriangleStrip, .coordinateIndices = {5, 6, 7, 8}, .normals = two},
+        {.item = {.style = Style::kTriangleStrip,
+                  .coordinates = ten,
+                  .coordinateIndices = {5, 6, 7, 8},
+                  .normals = tenNormals},
          .vertices = {{5, 6, 7}, {6, 7, 8}},
          .normals = {{5, 6, 7}, {6, 7, 8}},
          .textures = {{5, 6, 7}, {6, 7, 8}}},
-        {.item = {.coordinateIndices = {3, 4, 5, 6, 7, 8, 9}, .normals = one},
+        {.item = {.coordinates = ten, .coordinateIndices = {3, 4, 5, 6, 7, 8, 9}, .normals = tenNormals},
          .vertices = {{3, 4, 5}, {6, 7, 8}},
          .normals = {{3, 4, 5}, {6, 7, 8}},
          .textures = {{3, 4, 5}, {6, 7, 8}}},
@@ -58,11 +70,18 @@ TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
          .vertices = {{0, 1, 2}},
          .normals = {{0, 0, 0}},
          .textures = {{0, 1, 2}}},
-        {.item = {.coordinateIndices = {3, 4, 5, 6, 7, 8}, .normals = two, .normalIndices = {1, 0, 1, 0, 1, 0}},
+        {.item = {.coordinates = ten,
+                  .coordinateIndices = {3, 4, 5, 6, 7, 8},
+                  .normals = two,
+                  .normalIndices = {1, 0, 1, 0, 1, 0}},
          .vertices = {{3, 4, 5}, {6, 7, 8}},
          .normals = {{1, 0, 1}, {0, 1, 0}},
          .textures = {{3, 4, 5}, {6, 7, 8}}},
-        {.item = {.style = Style{4}, .coordinateIndices = {3, 4, 5}, .normals = two, .normalIndices = {1, 0, 1}},
+        {.item = {.style = Style{4},
+                  .coordinates = ten,
+                  .coordinateIndices = {3, 4, 5},
+                  .normals = two,
+                  .normalIndices = {1, 0, 1}},
          .vertices = {{3, 4, 5}},
          .normals = {{1, 0, 1}},
          .textures = {{3, 4, 5}}},
@@ -72,7 +91,7 @@ TEST_F(ClientGraphics, EveryPrimitiveComesAsTriangles) {
     const ClientGraphicsBuilder group(part);
     for (const auto& c : cases) group.Add(c.item);
 
-    // The items index into lists that they lack, which a check of the graph would hold against them.
+    // The segments name normals, and all name texture vertices, that the items lack.
     const Production production(part, kWithGraphics);
     auto& root = production.Root<KVX::IPart>();
 
@@ -128,6 +147,42 @@ TEST_F(ClientGraphics, AListWithoutNormalIndicesHasANormalPerTriangleOnlyWhenItH
                 EXPECT_THAT((std::array{read.x, read.y, read.z}), ElementsAre(expected.x, expected.y, expected.z))
                     << "triangle " << triangle << ", corner " << corner;
             }
+        }
+    }
+}
+
+TEST_F(ClientGraphics, APolygonThatNamesAVertexOrNormalThatTheItemLacksIsLeftOut) {
+    const SMxCoordinateSet four{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    const SMxNormalSet two{{0, 0, 1}, {0, 0, 1}};
+    const struct {
+        Content item;
+        std::vector<IndexList> vertices;
+    } cases[] = {
+        {.item = {.coordinates = four, .coordinateIndices = {0, 1, 2, 1, 40, 2, 1, 3, 2}},
+         .vertices = {{0, 1, 2}, {1, 3, 2}}},
+        {.item = {.style = Style::kTriangleStrip, .coordinates = four, .coordinateIndices = {0, 1, 2, 40, 3}},
+         .vertices = {{0, 1, 2}}},
+        {.item = {.style = Style::kTriangleFan, .coordinates = four, .coordinateIndices = {40, 1, 2, 3}}},
+        {.item = {.style = Style::kSegments, .coordinates = four, .coordinateIndices = {0, 4, 2, 3}},
+         .vertices = {{2, 2, 3}}},
+        {.item = {.coordinates = four,
+                  .coordinateIndices = {0, 1, 2, 1, 3, 2},
+                  .normals = two,
+                  .normalIndices = {0, 1, 0, 1, 2, 0}},
+         .vertices = {{0, 1, 2}}},
+    };
+    AssemblyBuilder& frame = host.NewAssembly(LR"(C:\p\Frame.vka)");
+    for (FWxSceneDoc* document : std::vector<FWxSceneDoc*>{&part.Document(), &frame.Document()}) {
+        const ClientGraphicsBuilder group(*document);
+        for (const auto& c : cases) group.Add(c.item);
+
+        const Graph graph = Produce(*document, kWithGraphics);
+        const auto meshes = graph.All<IPolygonMesh>();
+
+        ASSERT_EQ(meshes.size(), std::size(cases));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(IndicesOf(*meshes[i], &IPolygon::VertexIndices), cases[i].vertices);
         }
     }
 }

@@ -61,6 +61,25 @@ TEST_F(MeshFeature, ShowsTheViewsStyleElseItsImportedColoursElseItsOwnStyleElseT
     EXPECT_EQ(graph.Only<KVX::IPart>().StyleSet().Size(), 5);
 }
 
+TEST_F(MeshFeature, LosesOnlyTheTrianglesThatNameNoVertexAndColoursNoneThatItHasNoColourFor) {
+    RDxMeshBody::Content spoilt = Coloured();
+    spoilt.indices.at(1) = 40;
+    RDxMeshBody::Content short1 = Tetrahedron(1);
+    short1.colors = {kRed, kBlue};
+    AddMeshFeature(part, L"Spoilt", {spoilt});
+    AddMeshFeature(part, L"Short", {short1});
+
+    const Graph graph = Produce(part);
+    const auto stylesOf = [&](const char* label) { return PolygonStylesOf(graph.Find<IPolygonMesh>(label)); };
+
+    const KVX::IdSet r = StylesOf(kRed);
+    const KVX::IdSet b = StylesOf(kBlue);
+    EXPECT_THAT(stylesOf("Spoilt"), ElementsAre(r, b, b));
+    EXPECT_THAT(stylesOf("Short"), ElementsAre(r, b, KVX::IdSet(), KVX::IdSet()));
+    std::uint32_t style = 0;
+    EXPECT_FALSE(KVX::IsSpecified(graph.Find<IPolygonMesh>("Short").PolygonStyleAt(3, style)));
+}
+
 TEST_F(MeshFeature, AStyleThatTheDocumentLacksIsAddedFromTheBodysMaterial) {
     const auto libraryStyle = [&](const wchar_t* name) {
         return part.Document().GetRSeDb().New<FWxRenderingStyle>(name, GRxMaterial{});

@@ -92,6 +92,26 @@ TEST_F(Sketches, GeometryOnATiltedAndMovedPlaneLandsWhereTheHostHasIt) {
     EXPECT_EQ(graph.Only<ISketch>().SketchType(), ISketch::SketchTypeEnum::kPlanar);
 }
 
+TEST_F(Sketches, GeometryOfAPlacementWithoutInverseComesAsTheHostReportsIt) {
+    // Takes (x, y) to (5 + x, 6 + y, 0) and every z to 0, so nothing takes the host's geometry back into the sketch.
+    OxGeMatrix3d flattened = Translation(5, 6, 7);
+    flattened(2, 2) = 0;
+    flattened(2, 3) = 0;
+    SketchBuilder(part, L"Flat", flattened).Line({0, 0}, {4, 0}).Point({1, 2});
+    const Production run(part, withSketches);
+    ISketch& sketch = SketchAt(run, 0);
+
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_NO_THROW(sketch.Points());
+        ASSERT_EQ(sketch.Curves().Size(), 1U);
+    }
+    EXPECT_THAT(DefiningPoints(*run.Load<ICurve>(sketch.Curves().At(0)).CurveData()),
+                ElementsAre(OxGePoint3d(5, 6, 0), OxGePoint3d(9, 6, 0)));
+    const IPoint& point = run.Load<IPoint>(sketch.Points().At(0));
+    EXPECT_EQ(OxGePoint3d(point.X(), point.Y(), point.Z()), OxGePoint3d(6, 8, 0));
+    EXPECT_EQ(VelkorGeMatrix(flattened), *sketch.Transform());
+}
+
 TEST_F(Sketches, AMirroredCopyInAScaledAndMirroredSketchStaysInTheSketchsCoordinates) {
     // The sketch and the node above it take (x, y) to (2x, -2y, 5); the copy is mirrored in x before that.
     FWxSceneDoc& document = part;
