@@ -153,18 +153,23 @@ std::vector<std::string> Looks(const std::vector<DrawnObject>& drawn, const std:
     return looks;
 }
 
-/// A plate whose only body its frame replaces by a box elsewhere.
+/// A plate whose only body its frame replaces by a box elsewhere. Where a clamp stands between them, the clamp replaces
+/// it and the frame places the clamp.
 struct ReplacedPlate {
-    explicit ReplacedPlate(Host& host)
+    explicit ReplacedPlate(Host& host, bool clamped = false)
         : plate(host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1})),
-          frame(host.NewAssembly(LR"(C:\work\Frame.vka)")),
-          placed(frame.Add(plate)) {
-        frame.OverrideBody({placed}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
+          frame(host.NewAssembly(LR"(C:\work\Frame.vka)")) {
+        AssemblyBuilder& holder = clamped ? host.NewAssembly(LR"(C:\work\Clamp.vka)") : frame;
+        const Occurrence inner = holder.Add(plate);
+        holder.OverrideBody({inner}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
+        placed = clamped ? frame.Add(holder) : inner;
+        toPlate = clamped ? RDxOccurrencePath{placed, inner} : RDxOccurrencePath{placed};
     }
 
     PartBuilder& plate;
     AssemblyBuilder& frame;
-    Occurrence placed;
+    Occurrence placed;  ///< In the frame.
+    RDxOccurrencePath toPlate;
 };
 
 TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceDoes) {
@@ -182,15 +187,35 @@ TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceD
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) shown -"}},
         {"the root shows a body that an inner assembly replaced",
          [](Host& host) -> FWxSceneDoc& {
-             auto& plate = host.NewPart(LR"(C:\work\Plate.vkp)").AddBox({4, 2, 1});
-             auto& clamp = host.NewAssembly(LR"(C:\work\Clamp.vka)");
-             const Occurrence inner = clamp.Add(plate);
-             clamp.OverrideBody({inner}, plate.Body(0), Box({3, 3, 3}, {10, 0, 0}));
-             auto& frame = host.NewAssembly(LR"(C:\work\Frame.vka)");
-             DesignViewBuilder(frame, L"Master").Show({{frame.Add(clamp), inner}, plate.Body(0).Node()});
-             return frame.Document();
+             const ReplacedPlate clamped(host, /*clamped=*/true);
+             DesignViewBuilder(clamped.frame, L"Master").Show({clamped.toPlate, clamped.plate.Body(0).Node()});
+             return clamped.frame.Document();
          },
          {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) shown -"}},
+        // What an inner assembly put in the place of a body takes the root's word on that body and its occurrence, as
+        // the root's own replacement does.
+        {"the root's view hides an occurrence whose body an inner assembly replaced",
+         [](Host& host) -> FWxSceneDoc& {
+             const ReplacedPlate clamped(host, /*clamped=*/true);
+             DesignViewBuilder(clamped.frame, L"Master").Hide({clamped.toPlate});
+             return clamped.frame.Document();
+         },
+         {"(0, 0, 0) to (4, 2, 1) hidden -", "(10, 0, 0) to (13, 3, 3) hidden -"}},
+        {"the root's view colours that occurrence",
+         [](Host& host) -> FWxSceneDoc& {
+             const ReplacedPlate clamped(host, /*clamped=*/true);
+             DesignViewBuilder(clamped.frame, L"Master").Colour({clamped.toPlate}, Green(clamped.frame));
+             return clamped.frame.Document();
+         },
+         {"(0, 0, 0) to (4, 2, 1) hidden #00ff00", "(10, 0, 0) to (13, 3, 3) shown #00ff00"}},
+        {"the root's view hides and colours the body that an inner assembly replaced",
+         [](Host& host) -> FWxSceneDoc& {
+             const ReplacedPlate clamped(host, /*clamped=*/true);
+             const ViewTarget body(clamped.toPlate, clamped.plate.Body(0).Node());
+             DesignViewBuilder(clamped.frame, L"Master").Colour(body, Green(clamped.frame)).Hide(body);
+             return clamped.frame.Document();
+         },
+         {"(0, 0, 0) to (4, 2, 1) hidden #00ff00", "(10, 0, 0) to (13, 3, 3) hidden #00ff00"}},
         {"the occurrence is hidden by its own switch",
          [](Host& host) -> FWxSceneDoc& {
              const ReplacedPlate replaced(host);
@@ -224,6 +249,10 @@ TEST(WhatIsDrawn, AReplacedBodyStaysHiddenAndItsReplacementLooksAsItsOccurrenceD
             const std::vector<DrawnObject> drawn =
                 WhatIsDrawn(Produce(root, {.geometry = geometry, .on = {kUnderAssembly}}));
             EXPECT_EQ(Looks(drawn, "brep"), expected.breps);
+            // The mesh beside the last of them looks as it does.
+            if (geometry == kBrepsAndBodyMeshes) {
+                EXPECT_THAT(Looks(drawn, "mesh"), testing::Contains(expected.breps.back()));
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "export_kit/TUxAssemblyUtils.h"
 #include "geometry/brep/VelkorBrep.h"
@@ -17,6 +19,7 @@
 #include "producer/core/RunRegistries.h"
 #include "structure/assembly/BodyId.h"
 #include "structure/assembly/VelkorAssembly.h"
+#include "structure/part/VelkorPart.h"
 
 namespace {
 
@@ -63,6 +66,7 @@ void VelkorAssembly::ApplyModifier(RSeRef<UCxDesignViewOccModifier> modifier, co
         ApplyToBody(modifier, *target, *nodeId);
     } else if (!path.IsEmpty()) {
         AddOverride(modifier, target->path);
+        PassToReplacements(modifier, *target);
     }
 }
 
@@ -101,6 +105,7 @@ void VelkorAssembly::ApplyToBody(RSeRef<UCxDesignViewOccModifier> modifier, cons
     // Only the root's own bodies are seen along one path alone, and can take the change themselves.
     auto* ownBody = target.path.IsEmpty() ? FindObject<VelkorBrep>(ComposeBodyId(Id(), nodeId)) : nullptr;
     AddOverride(modifier, target.BodyPath(nodeId), ownBody);
+    PassToReplacement(modifier, target.BodyPath(nodeId));
 }
 
 void VelkorAssembly::AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody) {
@@ -122,4 +127,21 @@ void VelkorAssembly::AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX:
         }
         if (!meshPath.IsEmpty()) styleOverrides_.emplace_back(std::move(meshPath), std::move(styles));
     }
+}
+
+void VelkorAssembly::PassToReplacements(RSeRef<UCxDesignViewOccModifier> modifier, const OverrideTarget& target) {
+    const auto* part = FindObject<VelkorPart>(target.componentId);
+    if (part == nullptr) return;
+    // In the order of the bodies' numbers, so that the overrides do not come in the order of a hash.
+    const std::unordered_set<std::uint32_t> unordered = part->BodyNumbers();
+    std::vector<std::uint32_t> numbers(unordered.begin(), unordered.end());
+    std::ranges::sort(numbers);
+    for (const std::uint32_t number : numbers) PassToReplacement(modifier, target.BodyPath(number));
+}
+
+void VelkorAssembly::PassToReplacement(RSeRef<UCxDesignViewOccModifier> modifier, const KVX::IdSet& bodyPath) {
+    // A replacement that this assembly made itself took the view's word when it was made.
+    PathEntry inner;
+    if (!FindPathEntry(bodyPath, inner) || inner.path.Size() >= bodyPath.Size()) return;
+    AddOverride(modifier, ReplacementPath(bodyPath, inner));
 }

@@ -132,15 +132,8 @@ void VelkorAssembly::CollectTransformOverrides() {
 void VelkorAssembly::HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool hideBody) {
     PathEntry inner;
     const bool replacedFurtherDown = FindPathEntry(path, inner);
-    if (replacedFurtherDown) {
-        // A sub-assembly has replaced the body already, so its replacement is what must be hidden.
-        KVX::IdSet remapped;
-        for (std::size_t i = 0; i < path.Size() - inner.path.Size(); ++i) {
-            remapped.AddWithoutUniquenessCheck(path.At(i));
-        }
-        remapped.AddWithUniquenessCheck(inner.value);
-        HideEveryForm(remapped, bodyId, /*add=*/true);
-    }
+    // A sub-assembly has replaced the body already, so its replacement is what must be hidden.
+    if (replacedFurtherDown) HideEveryForm(ReplacementPath(path, inner), bodyId, /*add=*/true);
     HideEveryForm(path, bodyId, /*add=*/hideBody && !replacedFurtherDown);
 }
 
@@ -161,4 +154,11 @@ void VelkorAssembly::SetVisibility(KVX::IdSet path, bool visible) {
     PathEntry replacement;
     const bool replaced = FindPathEntry(path, replacement);
     visibilityMap_.insert_or_assign(std::move(path), visible && !replaced);
+}
+
+KVX::IdSet VelkorAssembly::ReplacementPath(const KVX::IdSet& path, const PathEntry& inner) {
+    KVX::IdSet replacement;
+    for (std::size_t i = 0; i < path.Size() - inner.path.Size(); ++i) replacement.AddWithoutUniquenessCheck(path.At(i));
+    replacement.AddWithUniquenessCheck(inner.value);
+    return replacement;
 }

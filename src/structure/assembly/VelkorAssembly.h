@@ -28,6 +28,7 @@
 #include "structure/part/VelkorComponent.h"
 
 class RDxGeometry3;
+struct PathEntry;
 class SMxSceneNode;
 class VelkorBrep;
 class VelkorPart;
@@ -149,6 +150,8 @@ private:
     /// `add` is false, only what is there already is hidden.
     void HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add);
     void SetVisibility(KVX::IdSet path, bool visible);
+    /// The path to what `inner`, found for the body at the end of `path`, puts in that body's place.
+    static KVX::IdSet ReplacementPath(const KVX::IdSet& path, const PathEntry& inner);
 
     // DesignViewOverrides.cpp
     void ApplyDesignViewModifiers(FWxSceneDoc& document, RSeRef<FWxDesignView> view, const RDxOccurrencePath& prefix,
@@ -160,6 +163,11 @@ private:
                           const OverrideTarget& target);
     void ApplyToBody(RSeRef<UCxDesignViewOccModifier> modifier, const OverrideTarget& target, std::uint32_t nodeId);
     void AddOverride(RSeRef<UCxDesignViewOccModifier> modifier, KVX::IdSet path, VelkorBrep* ownBody = nullptr);
+    /// Passes the modifier's word on an occurrence of a part to what a sub-assembly put in place of the part's bodies
+    /// there, which lies under that sub-assembly and not under the occurrence.
+    void PassToReplacements(RSeRef<UCxDesignViewOccModifier> modifier, const OverrideTarget& target);
+    /// The same for the one body at the end of `bodyPath`.
+    void PassToReplacement(RSeRef<UCxDesignViewOccModifier> modifier, const KVX::IdSet& bodyPath);
 
     // BodyOverrides.cpp
     void ExportOverrideBodies();

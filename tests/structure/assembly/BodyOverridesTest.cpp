@@ -240,13 +240,22 @@ TEST_F(BodyOverrides, AViewLeavesAReplacedBodyHiddenAndItsOtherWordsStand) {
         .Show({{cut}, plate.Body(0).Node()})
         .Colour({{cut}, plate.Body(0).Node()}, Red(frame));
 
-    for (const auto geometry : {kBodyMeshes, kBrepsAndBodyMeshes}) {
-        SCOPED_TRACE(static_cast<int>(geometry));
-        const Graph graph = Produce(frame, {.geometry = geometry, .on = {kUnderAssembly}});
+    // The clamp's replacement, which lies under the clamp, takes the word on the body that it replaces: its mesh
+    // "Solid1" and, beside it, its B-rep, which has no label.
+    const struct {
+        SourceGeometryOptionsEnum geometry;
+        std::vector<std::string> overrides;
+    } cases[] = {
         // Only B-reps carry the ids of a part's bodies.
-        const std::string body = geometry == kBodyMeshes ? "?" : "Solid1";
-        EXPECT_THAT(OverridesOf(graph), ElementsAre("Clamp:1/Plate:1/" + body + " hidden",
-                                                    "Plate:1/" + body + " hidden", "Plate:1/" + body + " red"));
+        {kBodyMeshes, {"Clamp:1/Plate:1/? hidden", "Clamp:1/Solid1 shown", "Plate:1/? hidden", "Plate:1/? red"}},
+        {kBrepsAndBodyMeshes,
+         {"Clamp:1/Plate:1/Solid1 hidden", "Clamp:1/? shown", "Clamp:1/Solid1 shown", "Plate:1/Solid1 hidden",
+          "Plate:1/Solid1 red"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.geometry));
+        const Graph graph = Produce(frame, {.geometry = expected.geometry, .on = {kUnderAssembly}});
+        EXPECT_EQ(OverridesOf(graph), expected.overrides);
     }
 }
 
