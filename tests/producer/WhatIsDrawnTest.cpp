@@ -310,6 +310,9 @@ TEST(WhatIsDrawn, AViewDrawsWhatTheHostShowsWithThatViewActive) {
                         continue;
                     }
                     EXPECT_EQ(object->shown, partShown) << *object;
+                    // The view's colour covers the object's own, wherever the view sets it.
+                    const bool coloured = view == View::kColoursOne || view == View::kColoursThePart;
+                    EXPECT_EQ(object->colours == std::vector{kRed}, coloured) << *object;
                 }
             }
         }

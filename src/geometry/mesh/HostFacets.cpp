@@ -45,7 +45,7 @@ bool GivesFacets(const MIxSynchronizedDualCurrency& entity) {
     // Face by face, so that as a rule the facets of one face are copied for the answer and not those of the body.
     return std::ranges::any_of(FacesOf(entity), [](const MIxSynchronizedDualCurrency& face) {
         const auto facets = ReadFacets(face, /*useLod1=*/false);
-        return facets && !facets->vertices.empty();
+        return facets && !facets->indices.empty();
     });
 }
 

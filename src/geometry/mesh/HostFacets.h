@@ -27,7 +27,7 @@ bool IsTessellated(const MIxSynchronizedDualCurrency& entity);
 /// tessellation. Whatever the host gives, every index names a vertex, and there is a normal for each vertex.
 std::optional<HostFacets> ReadFacets(const MIxSynchronizedDualCurrency& entity, bool useLod1);
 
-/// Whether the face, or a face of the body, has a vertex at its first tolerance.
+/// Whether the face, or a face of the body, has a triangle at its first tolerance that names only vertices it has.
 bool GivesFacets(const MIxSynchronizedDualCurrency& entity);
 
 /// All faces of a body, in the host's order.

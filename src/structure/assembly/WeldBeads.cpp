@@ -80,6 +80,8 @@ void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, c
     // visibility.
     const KVX::IdSet occurrenceStyles = OwnStylesOf(CurrentOccurrencePath());
     const KVX::IdSet& styles = occurrenceStyles.IsEmpty() ? weldStyles : occurrenceStyles;
+    // That colour covers the faces' own, as it does where an instance carries it; the weld style does not.
+    const bool ownFaceColors = occurrenceStyles.IsEmpty();
     for (const RSeRef<RDxBody> bead : TUxVlkUtils::GetWeldBodies(&weldment)) {
         if (bead->GetBody() == nullptr) continue;
         const KVX::UTF8String bodyId = ComposeBodyId(Id(), bead->GetId());
@@ -87,10 +89,10 @@ void VelkorAssembly::ExportWeldBodiesUnderAssembly(const AMxAssmDoc& weldment, c
         if (CurrentRun().Load(bodyId) != nullptr) continue;
         if (SourceGeometryIs1Or4()) {
             AddChild(CreateOwnBrep(bead->GetBody(), bead->GetId(), transform, visible, styles, /*isWeld=*/true,
-                                   /*ownFaceColors=*/true));
+                                   ownFaceColors));
         }
         if (const PMxBodyNode* bodyNode = SourceGeometryIsNot1() ? BodyNodeOfSceneNode(bead) : nullptr) {
-            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles, visible, /*ownFaceColors=*/true);
+            CreateBodyMeshes(bodyNode->Currency(), bodyId, /*label=*/{}, styles, visible, ownFaceColors);
         }
     }
 }

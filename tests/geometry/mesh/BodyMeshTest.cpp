@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <vector>
@@ -192,6 +193,21 @@ TEST_F(BadFacets, ATriangleThatNamesNoVertexIsLeftOutAndTheRestDelivered) {
         }
         EXPECT_EQ(polygons, 11);
         EXPECT_DOUBLE_EQ(area, 5.5);
+    }
+}
+
+TEST_F(BadFacets, ABodyWhoseEveryTriangleNamesNoVertexGivesNoMesh) {
+    // Each face keeps its vertices, so only the triangles tell that nothing is left to draw.
+    const auto cases = Cases([](BODY& box) {
+        for (std::size_t face = 0; face < 6; ++face) {
+            EditFacets(box.Face(face), [](BRK::Facets& facets) { std::ranges::fill(facets.indices, 40); });
+        }
+    });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.document->GetFileName() << ", mode "
+                                        << static_cast<int>(*c.settings.geometry) << ", " << c.settings.on.size());
+        EXPECT_THAT(Produce(*c.document, c.settings).All<IPolygonMesh>(), testing::IsEmpty());
     }
 }
 

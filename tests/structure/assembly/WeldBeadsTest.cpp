@@ -7,6 +7,7 @@
 #include "kvx/api/IBrep.h"
 #include "producer/core/ExtensionDataTypeIds.h"
 #include "structure/assembly/AssemblyReading.h"
+#include "support/DrawnObjects.h"
 #include "support/MeshReading.h"
 
 namespace {
@@ -127,6 +128,23 @@ TEST_F(WeldBeads, EveryFormOfABeadShowsItsFacesOwnColoursAndGivesTheirPersistent
             const bool breps = geometry == kBreps || geometry == kBrepsAndBodyMeshes;
             EXPECT_EQ(brepColours, breps ? colours : std::vector<std::string>{});
             EXPECT_EQ(meshColours, geometry != kBreps ? colours : std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(WeldBeads, ABeadThatItsWeldOccurrencesColourCoversShowsItAllOverInEveryForm) {
+    stand.Document().SetWeldRenderingStyle(Red(stand));
+    first.FaceColour(kTopFace, Blue(stand));
+    DesignViewBuilder(stand, L"Master").Colour({{stand.Welds()}}, Green(stand));
+    for (AssemblyBuilder* root : {&frame, &stand}) {
+        for (const auto& on : {std::vector<Settings::Setter>{}, std::vector{kUnderAssembly}}) {
+            for (const auto geometry : {kBreps, kBodyMeshes, kFaceMeshes, kBrepsAndBodyMeshes}) {
+                SCOPED_TRACE(testing::Message() << root->Document().GetFileName() << ", under the assembly "
+                                                << on.size() << ", mode " << static_cast<int>(geometry));
+                const std::vector<DrawnObject> drawn = WhatIsDrawn(Produce(*root, {.geometry = geometry, .on = on}));
+                ASSERT_THAT(drawn, testing::Not(IsEmpty()));
+                for (const DrawnObject& bead : drawn) EXPECT_THAT(bead.colours, ElementsAre("#00ff00")) << bead;
+            }
         }
     }
 }
