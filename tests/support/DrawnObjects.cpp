@@ -35,6 +35,8 @@ using KVX::UTF8String;
 struct Word {
     bool shown = true;
     IdSet styles;
+    /// The styles are a view's or an assembly's, and so cover what the object's faces and polygons say.
+    bool stylesCover = false;
 };
 
 /// An assembly above the node being visited, with the ids from it down to that node.
@@ -83,7 +85,10 @@ private:
 
     /// The outermost assembly's override of the path that ends in `id`, else the node's own word.
     Word Resolve(const UTF8String& id, Word own) const {
-        if (std::optional<Word> member = MemberWord(id)) own = std::move(*member);
+        if (std::optional<Word> member = MemberWord(id)) {
+            own = std::move(*member);
+            own.stylesCover = true;
+        }
         std::optional<bool> shown;
         std::optional<IdSet> styles;
         for (const Frame& frame : frames_) {
@@ -101,7 +106,9 @@ private:
                 if (overridden == path) styles = std::move(overriding);
             }
         }
-        return {.shown = shown.value_or(own.shown), .styles = styles.value_or(std::move(own.styles))};
+        if (styles) return {.shown = shown.value_or(own.shown), .styles = std::move(*styles), .stylesCover = true};
+        own.shown = shown.value_or(own.shown);
+        return own;
     }
 
     bool IsReplaced(const UTF8String& id) const {
@@ -190,7 +197,7 @@ private:
 
         const auto above = std::ranges::find_if(nodes_, [](const Word& node) { return !node.styles.IsEmpty(); });
         if (above != nodes_.end()) return drawn.colours.push_back(ColourOf(above->styles));
-        if (!leaf.styles.IsEmpty() && MemberWord(object.Id())) return drawn.colours.push_back(ColourOf(leaf.styles));
+        if (!leaf.styles.IsEmpty() && leaf.stylesCover) return drawn.colours.push_back(ColourOf(leaf.styles));
         for (const IdSet& styles : PieceStyles(object)) {
             const std::string colour = ColourOf(styles.IsEmpty() ? leaf.styles : styles);
             if (std::ranges::find(drawn.colours, colour) == drawn.colours.end()) drawn.colours.push_back(colour);

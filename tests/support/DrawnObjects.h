@@ -33,9 +33,10 @@ std::ostream& operator<<(std::ostream& stream, const DrawnObject& object);
 ///
 /// Below each assembly, a node is the instance, body or mesh at the end of a path of ids from that assembly; its
 /// visibility and style come from the outermost assembly that overrides that path, else from the node itself. An
-/// object is shown when it and every node above it are. The first style from the top colours what lies below all over;
-/// where there is none, faces and polygons show their own styles, else their object's. A path that a feature override
-/// replaces is not drawn. A member of the view takes the view's visibility and styles in place of its own.
+/// object is shown when it and every node above it are. The first style from the top colours what lies below all over,
+/// and so does an assembly's or the view's style for the object itself; where there is none, faces and polygons show
+/// their own styles, else their object's. A path that a feature override replaces is not drawn. A member of the view
+/// takes the view's visibility and styles in place of its own.
 std::vector<DrawnObject> WhatIsDrawn(const Graph& graph, const KVX::IView* view = nullptr);
 
 /// The styles of each face of the B-rep, in the kernel's order; an empty set where the face has none of its own.
