@@ -37,8 +37,7 @@ KVX::IsValueSpecifiedEnum VelkorMeshPolygonMesh::PolygonStyleAt(std::uint32_t po
                                                                 std::uint32_t& styleIndex) const {
     RequirePolygon(polygon);
     if (styleSets_.IsEmpty()) return KVX::kNotSpecified;
-    if (styleIndices_.empty()) return KVX::Specify(styleIndex, 0U);
-    return polygon < styleIndices_.size() ? KVX::Specify(styleIndex, styleIndices_[polygon]) : KVX::kNotSpecified;
+    return KVX::Specify(styleIndex, styleIndices_.empty() ? 0U : styleIndices_.at(polygon));
 }
 
 KVX::IsValueSpecifiedEnum VelkorMeshPolygonMesh::PolygonStyles(KVX::IdSetSet& styles) const {

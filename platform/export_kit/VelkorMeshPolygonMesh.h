@@ -39,8 +39,7 @@ public:
     /// Three vertex indices per triangle.
     void SetPolygons(RSeVector<std::uint32_t> indices) { indices_ = std::move(indices); }
     void SetPolygonStyleSet(KVX::IdSetSet styles) { styleSets_ = std::move(styles); }
-    /// One position in the style sets per polygon; a polygon beyond them has none. Without them every polygon has the
-    /// first set.
+    /// One position in the style sets per polygon. Without them every polygon has the first set.
     void SetPolygonStyleIds(RSeVector<std::uint32_t> styleIndices) { styleIndices_ = std::move(styleIndices); }
 
 private:

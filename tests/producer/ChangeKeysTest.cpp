@@ -18,6 +18,7 @@
 #include "builders/SketchBuilder.h"
 #include "host/kernel/mix.h"
 #include "host/scene/SMxSceneTagMap.h"
+#include "kvx/api/Exceptions.h"
 #include "kvx/api/IAnnotationCallout.h"
 #include "kvx/api/IPart.h"
 #include "kvx/api/ISketch.h"
@@ -173,11 +174,11 @@ TEST(ChangeKeys, OfAnOwnerHoldASketchThatTheHostCannotBuildWhichAloneFails) {
                 auto& component = run.Root<KVX::IComponent>();
                 auto& corrupt = run.Load<KVX::ISketch>(ObjectUtil::ChildIds(component).At(0));
                 if (corruptSketchFirst) {
-                    EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+                    EXPECT_THROW(corrupt.Curves(), KVX::GeneralException);
                 }
                 const UTF8String key = ChangeKeyOf(component);
                 EXPECT_EQ(component.StyleSet().Size(), 2U);
-                EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+                EXPECT_THROW(corrupt.Curves(), KVX::GeneralException);
                 return key;
             };
 

@@ -47,14 +47,18 @@ std::vector<std::uint32_t> SetGeometry(VelkorMeshPolygonMesh& mesh, const IFxMes
     return kept;
 }
 
-/// The host's colours are one per triangle of its list; a triangle beyond them has no colour of its own.
+/// The host's colours are one per triangle of its list; a triangle beyond them has no colour of its own. The host's
+/// mesh wants a place in the style sets for every polygon once it has any, so such a triangle names an empty set.
 void SetPolygonColors(VelkorMeshPolygonMesh& mesh, const RSeVector<GRxColor>& colors,
                       const std::vector<std::uint32_t>& triangles, OwnerStyles& ownerStyles) {
     KVX::IdSetSet styleSets;
     RSeVector<std::uint32_t> styleIndices;
     styleIndices.reserve(triangles.size());
     for (const std::uint32_t triangle : triangles) {
-        if (triangle >= colors.size()) break;
+        if (triangle >= colors.size()) {
+            styleIndices.push_back(static_cast<std::uint32_t>(styleSets.QueryOrAdd(KVX::IdSet())));
+            continue;
+        }
         KVX::UTF8String id;
         CreateColorStyle(colors[triangle], id);
         styleIndices.push_back(static_cast<std::uint32_t>(styleSets.QueryOrAdd({id})));

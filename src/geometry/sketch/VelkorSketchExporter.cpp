@@ -113,7 +113,16 @@ void VelkorSketchExporter::CreateSketches(std::vector<std::unique_ptr<KVX::IObje
 
 SketchGeometry VelkorSketchExporter::ExportSketch(const VelkorSketch& sketch) {
     CurrentSketch current(*this, sketch);
-    GetSketchGeometries(sketch.Record().node, sketch.Record().scenePath);
+    try {
+        GetSketchGeometries(sketch.Record().node, sketch.Record().scenePath);
+    } catch (const KVX::GeneralException&) {
+        throw;
+    } catch (const std::exception& fault) {
+        // A consumer is ready for the framework's exceptions only. The sketch does not pass as complete without what
+        // the host could not build, so it fails as a whole.
+        throw KVX::GeneralException(
+            fmt::format("The host cannot build the geometry of {}: {}", sketch.Id().Str(), fault.what()));
+    }
     return std::move(current.Geometry());
 }
 

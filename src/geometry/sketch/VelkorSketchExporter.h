@@ -31,7 +31,8 @@ public:
     void CreateSketches(std::vector<std::unique_ptr<KVX::IObject>>& out, const KVX::UTF8String& parentId);
 
     /// Registers the sketch's curves and points, in the sketch's own coordinates, or as the host reports them where the
-    /// sketch's placement has no inverse. One counter numbers both.
+    /// sketch's placement has no inverse. One counter numbers both. Throws `KVX::GeneralException` where the host
+    /// cannot build the sketch's geometry; what was registered before the fault stays.
     SketchGeometry ExportSketch(const VelkorSketch& sketch);
 
     /// Puts the styles of all sketches into the style sink, and makes neither curves nor points. A sketch whose

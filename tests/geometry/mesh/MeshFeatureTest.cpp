@@ -76,8 +76,10 @@ TEST_F(MeshFeature, LosesOnlyTheTrianglesThatNameNoVertexAndColoursNoneThatItHas
     const KVX::IdSet b = StylesOf(kBlue);
     EXPECT_THAT(stylesOf("Spoilt"), ElementsAre(r, b, b));
     EXPECT_THAT(stylesOf("Short"), ElementsAre(r, b, KVX::IdSet(), KVX::IdSet()));
-    std::uint32_t style = 0;
-    EXPECT_FALSE(KVX::IsSpecified(graph.Find<IPolygonMesh>("Short").PolygonStyleAt(3, style)));
+    // Once the host's mesh has per-polygon styles it reads one for every polygon: those without a colour name none.
+    KVX::IdSetSet sets;
+    graph.Find<IPolygonMesh>("Short").PolygonStyles(sets);
+    EXPECT_THAT(sets, ElementsAre(r, b, KVX::IdSet()));
 }
 
 TEST_F(MeshFeature, AStyleThatTheDocumentLacksIsAddedFromTheBodysMaterial) {

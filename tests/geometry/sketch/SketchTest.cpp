@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "host/scene/SMxDisplayList.h"
 #include "host/scene/SMxDisplayListCurve2d.h"
 #include "host/scene/SMxDisplayListLine.h"
+#include "kvx/api/Exceptions.h"
 #include "producer/core/CurrentRun.h"
 #include "support/CurveReading.h"
 #include "support/Graph.h"
@@ -274,8 +274,8 @@ TEST_F(Sketches, ASketchOnWhichTheHostThrowsNeitherPassesAsCompleteNorDisturbsTh
     ISketch& corrupt = SketchAt(run, 0);
     ISketch& sound = SketchAt(run, 1);
 
-    EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
-    EXPECT_THROW(corrupt.Curves(), std::invalid_argument);
+    EXPECT_THROW(corrupt.Points(), KVX::GeneralException);
+    EXPECT_THROW(corrupt.Curves(), KVX::GeneralException);
     // The second attempt makes its curve again, under the id of the first.
     EXPECT_EQ(run.Producer().Load(corrupt.Id() + "\\Curve0~2"), nullptr);
     run.Producer().Dispose(corrupt.Id());
