@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "geometry/style/ItemStyles.h"
@@ -131,7 +132,13 @@ void VelkorGraphicAnnotation::AddElementsOfMembers(RSeRef<UCx3DAnnotationNode> t
 
 RSeRef<SMxDisplayList> VelkorGraphicAnnotation::ClippedDisplayList(RSeRef<SMxDisplayList> list) {
     std::unique_ptr<SMxDisplayList> copy;
-    if (!CMxMeshUtility::GetClipped3daDisplayListCopy(list, copy)) return list;
+    try {
+        if (!CMxMeshUtility::GetClipped3daDisplayListCopy(list, copy)) return list;
+    } catch (const std::domain_error&) {
+        // The host cannot clip around a text whose frame has no inverse (a direction of length 0): the lines are
+        // drawn whole, as in a list without texts.
+        return list;
+    }
     return clippedLists_.emplace_back(std::move(copy)).get();
 }
 

@@ -149,6 +149,17 @@ TEST_F(Callouts, ATextBecomesAMeshUnlessTheHostCannotSetIt) {
     EXPECT_NEAR(Measure(mesh).area, 2 * 0.2 * 0.35, 1e-9);
 }
 
+TEST_F(Callouts, ALineAcrossATextThatTheHostCannotPlaceIsDrawnWhole) {
+    // A text whose direction has length 0 has a frame without inverse, so the host cannot clip the lines around it.
+    Add().Draw().Text(L"AB", {0, 0, 0}, OxGeVector3d{0, 0, 0}).Line({-1, 0.1, 0}, {2, 0.1, 0});
+    Add().Draw().Text(L"AB").Line({-1, 0.1, 0}, {2, 0.1, 0});
+
+    const Graph graph = Produce(part_, WithPmi());
+
+    EXPECT_THAT(CurvesOf(graph), ElementsAre(Points{{-1, 0.1, 0}, {2, 0.1, 0}}, Points{{-1, 0.1, 0}, {0, 0.1, 0}},
+                                             Points{{0.5, 0.1, 0}, {2, 0.1, 0}}));
+}
+
 TEST_F(Callouts, TextsComeFirstThenOneElementPerStyleAndNumbersRunOnThroughThePart) {
     const auto list = Add().Draw();
     Stroke(list.Nested().Colour(kRed));
