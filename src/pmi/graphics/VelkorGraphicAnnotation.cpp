@@ -109,6 +109,8 @@ void VelkorGraphicAnnotation::AddElementsOfAbsorbedDimensions(RSeRef<UCx3DAnnota
         const auto dimension = context_->NodeForAnnotation(absorbed);
         if (!dimension || !context_->IsShown(dimension) || !drawn.insert(dimension).second) continue;
         AddElementsOf(ClippedDisplayList(dimension->GetDisplayList()), {}, dimension);
+        // What it absorbs in turn has no callout either, and goes where its own lines go.
+        AddElementsOfAbsorbedDimensions(dimension, drawn);
     }
 }
 

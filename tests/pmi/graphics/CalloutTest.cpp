@@ -271,6 +271,14 @@ TEST_F(Callouts, EachShownAbsorbedDimensionIsDrawnOnceWhereTheAnnotationThatAbso
     const auto hiddenText = At(Add<UCx3daTextNode>(DUx3daType::kNote, text.Node()), 9).Hide();
     At(Add(DUx3daType::kNote, hiddenText.Node()), 10);
     At(Add(), 11).On(AbsorbedDimension(12)).On(AbsorbedDimension(13).Hide()).On(AbsorbedDimension(14));
+    // What an absorbed dimension absorbs goes where its own lines go, and a dimension that a text and a note within it
+    // both absorb is drawn once.
+    const auto absorbing = AbsorbedDimension(16);
+    absorbing.AnnotationBuilder::On(AbsorbedDimension(17)).On(AbsorbedDimension(18).Hide());
+    At(Add(), 15).On(absorbing);
+    const auto shared = AbsorbedDimension(31);
+    const auto sharingText = At(Add<UCx3daTextNode>(), 30).On(shared);
+    At(Add(DUx3daType::kNote, sharingText.Node()), 32).On(shared);
 
     const Graph graph = Produce(part_, WithPmi());
     std::vector<std::string> hiddenInMarkup;
@@ -281,9 +289,10 @@ TEST_F(Callouts, EachShownAbsorbedDimensionIsDrawnOnceWhereTheAnnotationThatAbso
     using Lines = std::vector<double>;
     EXPECT_THAT(Heights(graph),
                 ElementsAre(Pair("general tolerance1", Lines{0, 1, 2}), Pair("general tolerance2", Lines{20, 22, 21}),
-                            Pair("note2", Lines{3, 4, 5}), Pair("note3", Lines{6}), Pair("note4", Lines{11, 12, 14})));
+                            Pair("note2", Lines{3, 4, 5}), Pair("note3", Lines{6}), Pair("note4", Lines{11, 12, 14}),
+                            Pair("note5", Lines{15, 16, 17}), Pair("note7", Lines{30, 31, 32})));
     // The markup marks the lines of the hidden ones.
-    EXPECT_THAT(hiddenInMarkup, ElementsAre("7", "13"));
+    EXPECT_THAT(hiddenInMarkup, ElementsAre("7", "13", "18"));
 }
 
 TEST_F(Callouts, AMemberOfACompositeThatIsNeverBroughtUpToDateStaysInTheCompositesOldList) {
