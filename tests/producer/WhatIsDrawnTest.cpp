@@ -6,6 +6,7 @@
 
 #include "builders/AnnotationBuilder.h"
 #include "builders/DesignViewBuilder.h"
+#include "builders/SemanticAnnotations.h"
 #include "builders/Shapes.h"
 #include "builders/WorkFeatures.h"
 #include "kvx/api/IView.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace samples;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using enum SourceGeometryOptionsEnum;
 
@@ -316,6 +318,61 @@ TEST(WhatIsDrawn, AViewDrawsWhatTheHostShowsWithThatViewActive) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// "shown", "hidden" or "shown #ff0000" for each element of the callouts, in order.
+std::vector<std::string> ElementLooks(const std::vector<DrawnObject>& drawn) {
+    std::vector<std::string> looks;
+    for (const DrawnObject& element : OfKind(drawn, "element")) {
+        std::string text = element.shown ? "shown" : "hidden";
+        for (const std::string& colour : element.colours) {
+            if (!colour.empty()) text += ' ' + colour;
+        }
+        looks.push_back(text);
+    }
+    return looks;
+}
+
+TEST(WhatIsDrawn, AViewsWordOnWhatATextOrAnAbsorbingAnnotationDrawsReachesThoseLines) {
+    Host host;
+    PartBuilder& part = host.NewPart(LR"(C:\work\Block.vkp)").AddBox({4, 3, 2});
+    // A text with a line of its own and a note within it; a note that absorbs a dimension.
+    const AnnotationBuilder text = AddAnnotation<UCx3daTextNode>(part);
+    text.Draw().Line({0, 0, 1}, {1, 0, 1});
+    const AnnotationBuilder within = AddAnnotation(part, DUx3daType::kNote, text.Node());
+    within.Draw().Line({0, 0, 2}, {1, 0, 2});
+    const AnnotationBuilder dimension = AddDiameterDimension(part, 1).Absorbed();
+    dimension.Draw().Line({0, 0, 4}, {1, 0, 4});
+    const AnnotationBuilder absorbing = AddAnnotation(part, DUx3daType::kNote);
+    absorbing.On(dimension).Draw().Line({0, 0, 3}, {1, 0, 3});
+    const RSeRef<FWxRenderingStyle> red = Red(part);
+    DesignViewBuilder(part, L"Within hidden").Hide(within.Annotation());
+    DesignViewBuilder(part, L"Within painted").Colour(within.Annotation(), red);
+    DesignViewBuilder(part, L"Text hidden").Hide(text.Annotation());
+    DesignViewBuilder(part, L"Absorbed hidden").Hide(dimension.Annotation());
+    DesignViewBuilder(part, L"Absorbed painted").Colour(dimension.Annotation(), red);
+
+    const Graph graph = Produce(part, {.filter = {.pmiAndViews = true}});
+
+    // The text's callout draws its own line and that of the note within it; the absorbing note's, its own and the
+    // dimension's. Lines are black unless a view paints them.
+    const std::string kLine = "shown #000000";
+    const std::pair<KVX::UTF16String, std::vector<std::string>> cases[] = {
+        {u"Within hidden", {kLine, "hidden #000000", kLine, kLine}},
+        {u"Within painted", {kLine, "shown #ff0000", kLine, kLine}},
+        {u"Text hidden", {"hidden #000000", "hidden #000000", kLine, kLine}},
+        {u"Absorbed hidden", {kLine, kLine, kLine, "hidden #000000"}},
+        {u"Absorbed painted", {kLine, kLine, kLine, "shown #ff0000"}},
+    };
+    EXPECT_THAT(ElementLooks(WhatIsDrawn(graph)), ElementsAre(kLine, kLine, kLine, kLine));
+    for (const auto& [view, looks] : cases) {
+        EXPECT_EQ(ElementLooks(WhatIsDrawn(graph, &graph.Find<KVX::IView>(view))), looks)
+            << KVX::UTF8String(view).Str();
     }
 }
 

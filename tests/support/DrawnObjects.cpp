@@ -86,8 +86,10 @@ private:
     /// The outermost assembly's override of the path that ends in `id`, else the node's own word.
     Word Resolve(const UTF8String& id, Word own) const {
         if (std::optional<Word> member = MemberWord(id)) {
-            own = std::move(*member);
-            own.stylesCover = true;
+            // A view that sets no style leaves the object its own.
+            own.shown = member->shown;
+            if (!member->styles.IsEmpty())
+                own = {.shown = member->shown, .styles = member->styles, .stylesCover = true};
         }
         std::optional<bool> shown;
         std::optional<IdSet> styles;
@@ -124,6 +126,7 @@ private:
         if (auto* instance = dynamic_cast<KVX::IInstance*>(&object)) return VisitInstance(*instance, place, path);
         if (auto* assembly = dynamic_cast<KVX::IAssembly*>(&object)) return VisitAssembly(*assembly, place, path);
         if (auto* part = dynamic_cast<KVX::IPart*>(&object)) return VisitPart(*part, place, path);
+        if (auto* callout = dynamic_cast<KVX::IAnnotationCallout*>(&object)) return VisitCallout(*callout, place, path);
         if (dynamic_cast<KVX::IAssemblyFeatureOverride*>(&object) != nullptr ||
             dynamic_cast<KVX::IGeometricSet*>(&object) != nullptr) {
             return VisitGroup(object, place, path);
@@ -178,11 +181,23 @@ private:
         nodes_.pop_back();
     }
 
+    /// A callout is drawn as a whole and element by element: a view may change the lines that an element draws for
+    /// another annotation.
+    void VisitCallout(KVX::IAnnotationCallout& callout, const OxGeMatrix3d& place, const std::string& path) {
+        Draw(callout, place, path);
+        Word word = Resolve(callout.Id(), OwnWord(callout));
+        if (!word.stylesCover) word.styles = IdSet();
+        nodes_.push_back(std::move(word));
+        for (IObject* child : graph_.Children(callout)) {
+            if (dynamic_cast<const KVX::IAnnotationCalloutElement*>(child) != nullptr) Draw(*child, place, path);
+        }
+        nodes_.pop_back();
+    }
+
     static bool IsDrawnKind(const IObject& object) {
         return dynamic_cast<const KVX::IBrep*>(&object) != nullptr ||
                dynamic_cast<const KVX::IPolygonMesh*>(&object) != nullptr ||
-               dynamic_cast<const KVX::IWorkFeature*>(&object) != nullptr ||
-               dynamic_cast<const KVX::IAnnotationCallout*>(&object) != nullptr;
+               dynamic_cast<const KVX::IWorkFeature*>(&object) != nullptr;
     }
 
     void Draw(IObject& object, const OxGeMatrix3d& place, const std::string& path) {
@@ -207,6 +222,9 @@ private:
     static Word OwnWord(const IObject& object) {
         if (const auto* geometry = dynamic_cast<const KVX::IGeometry*>(&object)) {
             return {.shown = geometry->IsVisible(), .styles = geometry->Styles()};
+        }
+        if (const auto* element = dynamic_cast<const KVX::IAnnotationCalloutElement*>(&object)) {
+            return {.styles = element->Styles()};
         }
         return {.shown = dynamic_cast<const KVX::IVisible&>(object).IsVisible()};
     }

@@ -9,7 +9,7 @@
 #include "support/Graph.h"
 
 /// One thing that a consumer draws: a B-rep (also one that a feature override puts in place of a body), a mesh, a work
-/// feature or a callout, once for every occurrence that places it.
+/// feature, or a callout as a whole and then each of its elements, once for every occurrence that places it.
 struct DrawnObject {
     /// The labels of the instances that place it, from the root down: "Stand:1/Stand_Welds:1".
     std::string path;
@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& stream, const DrawnObject& object);
 /// object is shown when it and every node above it are. The first style from the top colours what lies below all over,
 /// and so does an assembly's or the view's style for the object itself; where there is none, faces and polygons show
 /// their own styles, else their object's. A path that a feature override replaces is not drawn. A member of the view
-/// takes the view's visibility and styles in place of its own.
+/// takes the view's visibility in place of its own, and the view's styles where it gives any.
 std::vector<DrawnObject> WhatIsDrawn(const Graph& graph, const KVX::IView* view = nullptr);
 
 /// The styles of each face of the B-rep, in the kernel's order; an empty set where the face has none of its own.
