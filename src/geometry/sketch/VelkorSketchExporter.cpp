@@ -1,5 +1,6 @@
 #include "geometry/sketch/VelkorSketchExporter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -55,22 +56,27 @@ CurveDataPtr CurveDataOf(RSeRef<SMxDisplayListItem> item, const OxGeMatrix3d& tr
 
 }  // namespace
 
-/// The export of one sketch. The exporter points at it for as long as it lives, and no longer.
+/// The export of one sketch. The exporter points at it for as long as it lives, and no longer. Should the host break
+/// the export off, the exporter keeps what it made for the next export of the sketch.
 class VelkorSketchExporter::CurrentSketch {
 public:
     CurrentSketch(VelkorSketchExporter& exporter, const VelkorSketch& sketch)
         : exporter_(exporter), sketch_(sketch), documentToSketch_(DocumentToSketch(sketch)) {
+        if (const auto earlier = exporter_.brokenOff_.find(sketch_.Id()); earlier != exporter_.brokenOff_.end()) {
+            earlier_ = std::move(earlier->second);
+            exporter_.brokenOff_.erase(earlier);
+        }
         exporter_.current_ = this;
     }
-    ~CurrentSketch() { exporter_.current_ = nullptr; }
+    ~CurrentSketch() {
+        exporter_.current_ = nullptr;
+        if (!finished_) exporter_.brokenOff_.insert_or_assign(sketch_.Id(), std::move(geometry_));
+    }
     CurrentSketch(const CurrentSketch&) = delete;
     CurrentSketch& operator=(const CurrentSketch&) = delete;
 
-    KVX::UTF8String NextId(std::string_view kind) {
-        // A design view can be named like a curve or a point of a sketch, and keeps its id. A sketch that is exported
-        // again after a failure makes its curves and points again, and they take the ids of the earlier ones.
-        return exporter_.claims_.Claim(fmt::format("{}\\{}{}", sketch_.Id().Str(), kind, counter_++));
-    }
+    KVX::UTF8String NextCurveId() { return NextId("Curve", geometry_.curveIds.Size(), earlier_.curveIds); }
+    KVX::UTF8String NextPointId() { return NextId("Point", geometry_.pointIds.Size(), earlier_.pointIds); }
 
     /// The id path of the curve that was added last.
     KVX::IdSet PathToLastCurve() const {
@@ -82,12 +88,28 @@ public:
     OxGeMatrix3d Localize(const OxGeMatrix3d& transform) const { return documentToSketch_ * transform; }
     SketchGeometry& Geometry() { return geometry_; }
 
+    SketchGeometry Finish() {
+        finished_ = true;
+        return std::move(geometry_);
+    }
+
 private:
+    /// `made` of the kind are there already.
+    KVX::UTF8String NextId(std::string_view kind, std::size_t made, const KVX::IdSet& earlier) {
+        const std::uint32_t number = counter_++;
+        // Up to where the host broke an earlier export off, it met the same curves and points, which keep their ids.
+        if (made < earlier.Size()) return earlier.At(made);
+        // A design view can be named like a curve or a point of a sketch, and keeps its id.
+        return ClaimUniqueId(fmt::format("{}\\{}{}", sketch_.Id().Str(), kind, number));
+    }
+
     VelkorSketchExporter& exporter_;
     const VelkorSketch& sketch_;
     OxGeMatrix3d documentToSketch_;
+    SketchGeometry earlier_;
     SketchGeometry geometry_;
     std::uint32_t counter_ = 0;
+    bool finished_ = false;
 };
 
 VelkorSketchExporter::VelkorSketchExporter(const FWxSceneDoc* document, KVX::IdSet pathIds,
@@ -123,7 +145,7 @@ SketchGeometry VelkorSketchExporter::ExportSketch(const VelkorSketch& sketch) {
         throw KVX::GeneralException(
             fmt::format("The host cannot build the geometry of {}: {}", sketch.Id().Str(), fault.what()));
     }
-    return std::move(current.Geometry());
+    return current.Finish();
 }
 
 void VelkorSketchExporter::CreateStyles() {
@@ -195,7 +217,7 @@ auto VelkorSketchExporter::ExportPoint(const OxGePoint3d& point, const OxGeMatri
     if (current_ == nullptr) return Status::kSkipped;
 
     const OxGePoint3d local = SketchLocalTransform(transform) * point;
-    Deliver(std::make_unique<VelkorPoint>(current_->NextId("Point"), local.x, local.y, local.z), styleId,
+    Deliver(std::make_unique<VelkorPoint>(current_->NextPointId(), local.x, local.y, local.z), styleId,
             current_->Geometry().pointIds);
     return Status::kExported;
 }
@@ -206,7 +228,7 @@ auto VelkorSketchExporter::AddCurve(CurveDataPtr data, const GRxColor& color) ->
     const KVX::UTF8String styleId = UseColor(color == GRxColor::notAColor2 ? GRxColor::notAColor : color);
     if (current_ == nullptr) return Status::kSkipped;
 
-    Deliver(std::make_unique<VelkorCurve>(current_->NextId("Curve"), std::move(data)), styleId,
+    Deliver(std::make_unique<VelkorCurve>(current_->NextCurveId(), std::move(data)), styleId,
             current_->Geometry().curveIds);
     return Status::kExported;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "export_kit/TUxSketchExporter.h"
@@ -10,7 +11,6 @@
 #include "geometry/sketch/SketchRecord.h"
 #include "geometry/sketch/VelkorSketch.h"
 #include "kvx/api/IdSet.h"
-#include "producer/core/IdClaims.h"
 
 /// Turns what the host's sketch walks report into framework objects: `Export` collects the sketches of a document, and
 /// `ExportSketch` makes the curves and points of one. It must be held by a `std::shared_ptr`, which its sketches share.
@@ -86,5 +86,7 @@ private:
     std::shared_ptr<KVX::IdSet> styleSink_;
     std::shared_ptr<SketchCurvePaths> curvePaths_;
     KVX::IdSet pathIds_;
-    IdClaims claims_;  ///< Of the curves and points of all sketches.
+    /// By sketch id, what an export that the host broke off had made; the next export gives the same curves and points
+    /// the same ids.
+    std::unordered_map<KVX::UTF8String, SketchGeometry> brokenOff_;
 };
