@@ -41,7 +41,8 @@ std::vector<std::uint32_t> SetGeometry(VelkorMeshPolygonMesh& mesh, const IFxMes
     RSeVector<GRxPoint3f> vertices;
     RSeVector<std::uint32_t> indices;
     meshUtil.GetGeometry(body, vertices, indices);
-    std::vector<std::uint32_t> kept = KeepTrianglesWithin(indices, vertices.size());
+    std::vector<std::uint32_t> kept;
+    KeepTrianglesWithin(indices, vertices.size(), &kept);
     mesh.SetVertices(std::move(vertices));
     mesh.SetPolygons(std::move(indices));
     return kept;
