@@ -11,6 +11,7 @@
 #include "kvx/api/IndexedList.h"
 #include "pmi/context/Dependencies.h"
 #include "pmi/graphics/DrawnItems.h"
+#include "producer/core/Lookup.h"
 #include "producer/core/RSeRefCast.h"
 #include "producer/core/Units.h"
 

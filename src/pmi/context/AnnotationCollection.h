@@ -9,7 +9,6 @@
 #include "host/annotation/UCx3DAnnotationNode.h"
 #include "kvx/api/IndexedMap.h"
 #include "kvx/api/UnitTypeEnum.h"
-#include "producer/core/Lookup.h"
 
 class FWxSceneDoc;
 

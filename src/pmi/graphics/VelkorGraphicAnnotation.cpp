@@ -87,9 +87,10 @@ void VelkorGraphicAnnotation::ReportOtherLinesToDesignViews() const {
     if (!views) return;
     // The callout stands for these annotations as a whole only where the view leaves them as they are, so the word of
     // a view that changes one of them goes to the elements drawn from it.
+    const KVX::IdSet calloutPath = IdPath();
     for (const OtherLines& lines : otherLines_) {
         for (std::size_t index = lines.first; index < lines.end; ++index) {
-            KVX::IdSet path = IdPath();
+            KVX::IdSet path = calloutPath;
             path.AddWithUniquenessCheck(CalloutElementId(*context_, id_, index));
             views->ApplyNodeOverrides(lines.node, path);
         }

@@ -143,12 +143,15 @@ private:
     void CollectOverrides();
     void CollectTransformOverrides();
     /// Records that `bodyId` replaces the body at the end of `path`, and hides what a sub-assembly put in that body's
-    /// place. The body itself gets a hiding override of its own only where `hideBody` is set; elsewhere the feature
-    /// override replaces it.
+    /// place. The body itself gets a hiding override of its own only where `hideBody` is set and no sub-assembly has
+    /// replaced it; elsewhere the feature override or that sub-assembly's replacement stands in for it, and an override
+    /// that the body has already turns hidden.
     void HideOverriddenOccurrence(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool hideBody);
     /// Hides the body at the end of `path`, in every form that it is delivered in, where `bodyId` replaces it. Where
     /// `add` is false, only what is there already is hidden.
     void HideEveryForm(const KVX::IdSet& path, const KVX::UTF8String& bodyId, bool add);
+    /// Overrides the visibility of what `path` leads to, but for a body that an override body replaces along it, which
+    /// stays hidden.
     void SetVisibility(KVX::IdSet path, bool visible);
     /// The path to what `inner`, found for the body at the end of `path`, puts in that body's place.
     static KVX::IdSet ReplacementPath(const KVX::IdSet& path, const PathEntry& inner);
